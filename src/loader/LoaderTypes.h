@@ -1,0 +1,8 @@
+/// Registers the types of this layer that content or other layers reach by name.
+#pragma once
+
+namespace Loader {
+
+void RegisterTypes();
+
+}  // namespace Loader
