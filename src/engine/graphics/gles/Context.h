@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -134,6 +136,8 @@ struct BuiltInSource {
     const char* Vertex;
     const char* Fragment;
     BlendMode Blend;
+    /// Values of the parameters that a material leaves unset, beyond those that every shader has.
+    std::vector<std::pair<std::string, Vec4>> Defaults;
 };
 std::optional<BuiltInSource> FindBuiltIn(std::string_view name);
 
