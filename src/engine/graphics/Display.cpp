@@ -136,6 +136,13 @@ Vec2 Display::WindowToScreen(Vec2 windowPoint) const {
     return {pixel.x - _viewport.x, (static_cast<float>(_windowSize.y) - pixel.y) - _viewport.y};
 }
 
+void Display::SetWindowSize(Vec2i size) {
+    SDL_SetWindowSize(_native->Window, std::max(size.x, 1), std::max(size.y, 1));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_native->Window, &width, &height);
+    HandleResize(width, height);
+}
+
 void Display::Present() {
     SDL_GL_SwapWindow(_native->Window);
 }

@@ -63,6 +63,9 @@ public:
     /// drawable size in pixels is asked for anew, so high-density displays come out right.
     void HandleResize(int width, int height);
 
+    /// Resizes the window, in window points, and fits the picture into it anew.
+    void SetWindowSize(Vec2i size);
+
     /// Shows the frame drawn since the last call.
     void Present();
 

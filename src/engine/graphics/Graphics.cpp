@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/gles/Context.h"
@@ -134,6 +135,7 @@ void Graphics::Draw(const RenderView& view, const RenderTexture* target, const C
         clear.Depth = clearing->GetClearFlags() != ClearFlags::Nothing;
         clear.Value = clearing->BackgroundColor();
     }
+    if (!target) target = _screenTarget;
     display->Context().Draw(_list, view, target ? &target->Prepare() : nullptr, view.PixelRect, display->Viewport(),
                             clear);
 }
@@ -152,12 +154,9 @@ void Graphics::DrawScreenPass() {
     Draw(view, nullptr, nullptr);
 }
 
-void Graphics::DrawFrame() {
-    Display* display = FindService<Display>();
-    if (!_isDrawing || !display) return;
+void Graphics::DrawViews() {
     _stats = {};
     Compact(_cameras, _camerasHaveGaps);
-
     // By depth, ties in the order of enabling; there are few cameras, and this sort needs no memory.
     _cameraOrder.assign(_cameras.begin(), _cameras.end());
     for (std::size_t i = 1; i < _cameraOrder.size(); ++i) {
@@ -165,13 +164,35 @@ void Graphics::DrawFrame() {
             std::swap(_cameraOrder[j - 1], _cameraOrder[j]);
         }
     }
-
-    display->Context().ClearWindow(display->WindowSize());
     for (Camera* camera : _cameraOrder) {
         if (camera->_slot) Guarded([&] { Render(*camera); });
     }
     Guarded([&] { DrawScreenPass(); });
+}
+
+void Graphics::DrawFrame() {
+    Display* display = FindService<Display>();
+    if (!_isDrawing || !display) return;
+    display->Context().ClearWindow(display->WindowSize());
+    DrawViews();
     display->Present();
+}
+
+std::shared_ptr<PixelTexture> Graphics::CaptureScreen() {
+    Display* display = FindService<Display>();
+    if (!display) throw Error("the screen cannot be captured while no display is open");
+    const Vec2i size = display->ScreenSize();
+    const auto target = std::make_shared<RenderTexture>(size.x, size.y, true);
+    display->Context().Clear(target->Prepare(), Color::Black());
+    _screenTarget = target.get();
+    try {
+        DrawViews();
+    } catch (...) {
+        _screenTarget = nullptr;
+        throw;
+    }
+    _screenTarget = nullptr;
+    return target->ReadBack(TextureFormat::Rgb8);
 }
 
 }  // namespace Engine

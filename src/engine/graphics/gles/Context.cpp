@@ -129,6 +129,15 @@ void Context::ClearWindow(Vec2i windowSize) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Context::Clear(const TextureObject& target, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, target.Size().x, target.Size().y);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Context::UseTarget(const TextureObject* target, Rect pixelRect, Rect screenViewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
     if (!target)

@@ -54,6 +54,8 @@ public:
               Rect screenViewport, const Clearing& clearing);
     /// Clears the whole window: the bars around the game's picture.
     void ClearWindow(Vec2i windowSize);
+    /// Clears a whole render target, depth included, to a straight colour.
+    void Clear(const TextureObject& target, Color color);
 
     /// Scratch memory for uploads and reads, kept between uses.
     std::vector<Color32>& Scratch() { return _scratch; }
