@@ -10,6 +10,8 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Json.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/PixelTexture.h"
 #include "engine/ui/text/PairKerning.h"
 
 namespace Engine {
@@ -17,6 +19,9 @@ namespace {
 
 /// Deep enough for any sensible chain, and it stops a font that names itself among its fallbacks.
 constexpr int MaxFallbackDepth = 8;
+constexpr int AtlasInitialSize = 256;
+/// Every graphics card that runs the game takes textures this large.
+constexpr int AtlasMaxSize = 2048;
 /// How much thickening widens a glyph, in ems; FreeType's own synthesis uses the same.
 constexpr float EmboldenEms = 1.0f / 24;
 
@@ -82,7 +87,8 @@ std::shared_ptr<Font> Font::FromBytes(Bytes content, int face) {
     return std::make_shared<Font>(std::make_shared<const Face>(std::move(content), face), PassKey{});
 }
 
-Font::Font(std::shared_ptr<const Face> face, PassKey) : _face(std::move(face)) {}
+Font::Font(std::shared_ptr<const Face> face, PassKey)
+    : _face(std::move(face)), _atlas(AtlasInitialSize, AtlasMaxSize, 1) {}
 
 Font::~Font() = default;
 
@@ -189,13 +195,43 @@ bool Font::ResolveIn(char32_t code, bool bold, int depth, Glyph& found) const {
     });
 }
 
-const GlyphAtlas::Entry& Font::AtlasGlyph(const Glyph& glyph, int pixelSize) const {
-    pixelSize = std::clamp(pixelSize, 1, 4095);
+GlyphAtlas::Entry Font::AtlasGlyph(const Glyph& glyph, int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const std::uint64_t key = static_cast<std::uint64_t>(glyph.Source->InstanceId()) << 32 |
                               static_cast<std::uint64_t>(glyph.Index & 0xFFFFF) << 12 |
                               static_cast<std::uint64_t>(pixelSize) << 1 | (glyph.Embolden ? 1 : 0);
     if (const GlyphAtlas::Entry* known = _atlas.Find(key)) return *known;
-    return _atlas.Add(key, glyph.Source->Render(glyph.Index, pixelSize, glyph.Embolden));
+    const GlyphBitmap bitmap = glyph.Source->Render(glyph.Index, pixelSize, glyph.Embolden);
+    if (const GlyphAtlas::Entry* added = _atlas.Add(key, bitmap)) return *added;
+    Log::Info("the glyph atlas of {} is full at {} texels: starting it afresh", Name(), AtlasMaxSize);
+    _atlas.Clear();
+    return *_atlas.Add(key, bitmap);
+}
+
+std::shared_ptr<Texture> Font::AtlasTexture() const {
+    std::erase_if(_retired, [](const auto& retired) { return retired.second < Time::Frame(); });
+    if (_atlas.Pages().empty()) return nullptr;
+    const GlyphAtlas::Page& page = _atlas.Pages()[0];
+    if (!_texture || _texture->Width() != page.Size) {
+        if (_texture) _retired.emplace_back(std::move(_texture), Time::Frame());
+        _texture = std::make_shared<PixelTexture>(page.Size, page.Size);
+        _texture->SetName(Name() + " glyphs");
+    }
+    const AtlasRect changed = _atlas.TakeChanges(0);
+    if (changed.IsEmpty()) return _texture;
+
+    // White, with the coverage as alpha; the texture's rows run from the bottom, the atlas's from the top.
+    std::vector<Color32> block(static_cast<std::size_t>(changed.Width) * changed.Height);
+    for (int row = 0; row < changed.Height; ++row) {
+        const std::uint8_t* coverage =
+            &page.Coverage[static_cast<std::size_t>(changed.Y + changed.Height - 1 - row) * page.Size + changed.X];
+        for (int x = 0; x < changed.Width; ++x) {
+            block[static_cast<std::size_t>(row) * changed.Width + x] = {255, 255, 255, coverage[x]};
+        }
+    }
+    _texture->SetPixels(changed.X, page.Size - changed.Y - changed.Height, changed.Width, changed.Height, block);
+    _texture->Apply();
+    return _texture;
 }
 
 void Font::RegisterFormats() {
@@ -206,7 +242,7 @@ void Font::RegisterFormats() {
     for (const char* extension : {".ttf", ".otf", ".ttc"}) AssetFormats::Add(extension, typeface);
 
     AssetFormats::Add(".font", [](BytesView content) -> AssetFormats::Finisher {
-        auto description = std::make_shared<Json>(Json::parse(content));
+        auto description = std::make_shared<Json>(Json::parse(content, nullptr, false));
         if (!description->is_object() || !(*description)["face"].is_string()) {
             throw Error("a font description names its typeface as \"face\"");
         }

@@ -12,6 +12,9 @@
 
 namespace Engine {
 
+class PixelTexture;
+class Texture;
+
 /// In ems: multiply by the font size. y is up from the baseline.
 struct FontMetrics {
     float Ascender = 0.8f;
@@ -25,6 +28,9 @@ class Font final : public Asset {
     struct PassKey {};
 
 public:
+    /// Glyphs are rasterised at most this many pixels to the em, and drawn larger by scaling.
+    static constexpr int MaxPixelSize = 512;
+
     /// A glyph of one font of a chain, and whether it is to be thickened because no bold face has it.
     struct Glyph {
         const Font* Source = nullptr;
@@ -72,11 +78,14 @@ public:
     /// box when none has it.
     Glyph Resolve(char32_t code, bool bold = false) const;
 
-    /// The atlas of text drawn in this font, whichever font of its chain each glyph comes from. Rasterises the glyph
-    /// on first use.
-    const GlyphAtlas::Entry& AtlasGlyph(const Glyph& glyph, int pixelSize) const;
+    /// The glyph's place in the atlas of text drawn in this font, whichever font of the chain it comes from; it is
+    /// rasterised on first use. The atlas has one page, so that a label draws from one texture; when the page is
+    /// full at its largest it is cleared, and labels lay their glyphs out again.
+    GlyphAtlas::Entry AtlasGlyph(const Glyph& glyph, int pixelSize) const;
     const GlyphAtlas& Atlas() const { return _atlas; }
-    GlyphAtlas& Atlas() { return _atlas; }
+    /// The atlas's page, its changes uploaded; null before any glyph was rasterised. A page that grew gets a new
+    /// texture: the old one lasts to the end of the frame, for draws already made of it.
+    std::shared_ptr<Texture> AtlasTexture() const;
 
 private:
     bool ResolveIn(char32_t code, bool bold, int depth, Glyph& found) const;
@@ -85,6 +94,8 @@ private:
     std::vector<std::shared_ptr<Font>> _fallbacks;
     std::shared_ptr<Font> _bold;
     mutable GlyphAtlas _atlas;
+    mutable std::shared_ptr<PixelTexture> _texture;
+    mutable std::vector<std::pair<std::shared_ptr<PixelTexture>, std::uint64_t>> _retired;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -19,16 +20,18 @@ AtlasRect Union(const AtlasRect& a, const AtlasRect& b) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int initialPageSize, int maxPageSize)
-    : _initialPageSize(std::max(8, initialPageSize)), _maxPageSize(std::max(_initialPageSize, maxPageSize)) {}
+GlyphAtlas::GlyphAtlas(int initialPageSize, int maxPageSize, int maxPages)
+    : _initialPageSize(std::max(8, initialPageSize)),
+      _maxPageSize(std::max(_initialPageSize, maxPageSize)),
+      _maxPages(std::max(0, maxPages)) {}
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(std::uint64_t key) const {
     const auto found = _entries.find(key);
     return found == _entries.end() ? nullptr : &found->second;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Add(std::uint64_t key, const GlyphBitmap& bitmap) {
-    if (const Entry* known = Find(key)) return *known;
+const GlyphAtlas::Entry* GlyphAtlas::Add(std::uint64_t key, const GlyphBitmap& bitmap) {
+    if (const Entry* known = Find(key)) return known;
 
     Entry entry{.Left = bitmap.Left, .Top = bitmap.Top};
     const int width = std::min(bitmap.Width, _maxPageSize - 2 * Padding);
@@ -39,8 +42,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Add(std::uint64_t key, const GlyphBitmap& b
         while (!(box = Allocate(static_cast<int>(_pages.size()) - 1, width + 2 * Padding, height + 2 * Padding))) {
             if (_pages.back().Size < _maxPageSize) {
                 Grow(static_cast<int>(_pages.size()) - 1);
-            } else {
+            } else if (_maxPages == 0 || static_cast<int>(_pages.size()) < _maxPages) {
                 AddPage();
+            } else {
+                return nullptr;
             }
         }
         entry.Page = static_cast<int>(_pages.size()) - 1;
@@ -53,7 +58,18 @@ const GlyphAtlas::Entry& GlyphAtlas::Add(std::uint64_t key, const GlyphBitmap& b
         }
         page.Changed = Union(page.Changed, entry.Place);
     }
-    return _entries.emplace(key, entry).first->second;
+    return &_entries.emplace(key, entry).first->second;
+}
+
+void GlyphAtlas::Clear() {
+    _entries.clear();
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        std::fill(_pages[i].Coverage.begin(), _pages[i].Coverage.end(), std::uint8_t{0});
+        _pages[i].Changed = {0, 0, _pages[i].Size, _pages[i].Size};
+        _space[i] = {};
+    }
+    ++_generation;
+    ++_clears;
 }
 
 AtlasRect GlyphAtlas::TakeChanges(int page) {

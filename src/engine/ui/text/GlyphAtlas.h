@@ -1,5 +1,6 @@
 /// Rasterised glyphs packed into square coverage pages, for upload into textures. A page grows by doubling up to
-/// a limit, and then another page is begun; a glyph keeps its place in its page for the atlas's lifetime.
+/// a limit, and then another page is begun, up to a number of pages; a glyph keeps its place until the atlas is
+/// cleared.
 #pragma once
 
 #include <cstdint>
@@ -48,20 +49,24 @@ public:
         AtlasRect Changed;
     };
 
-    /// Sizes in texels. Pages start at `initialPageSize` and grow to `maxPageSize`.
-    explicit GlyphAtlas(int initialPageSize = 256, int maxPageSize = 2048);
+    /// Sizes in texels. Pages start at `initialPageSize` and grow to `maxPageSize`; 0 pages means no limit.
+    explicit GlyphAtlas(int initialPageSize = 256, int maxPageSize = 2048, int maxPages = 0);
 
     /// Null for a key that has not been added.
     const Entry* Find(std::uint64_t key) const;
     /// Copies the bitmap in under `key`, or returns the entry that already has that key. A bitmap larger than a
-    /// page is cut to fit.
-    const Entry& Add(std::uint64_t key, const GlyphBitmap& bitmap);
+    /// page is cut to fit. Null when every page is full.
+    const Entry* Add(std::uint64_t key, const GlyphBitmap& bitmap);
+    /// Forgets every glyph and blanks the pages, keeping their sizes.
+    void Clear();
 
     const std::vector<Page>& Pages() const { return _pages; }
     /// The page's changed rectangle, which is then forgotten.
     AtlasRect TakeChanges(int page);
     /// Rises whenever a page grows, which moves every texture coordinate of that page.
     int Generation() const { return _generation; }
+    /// Rises with each `Clear`, after which earlier entries mean nothing.
+    int Clears() const { return _clears; }
 
 private:
     struct Shelf {
@@ -78,7 +83,9 @@ private:
 
     int _initialPageSize;
     int _maxPageSize;
+    int _maxPages;
     int _generation = 0;
+    int _clears = 0;
     std::vector<Page> _pages;
     std::vector<PageSpace> _space;
     std::unordered_map<std::uint64_t, Entry> _entries;

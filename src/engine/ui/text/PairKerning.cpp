@@ -138,7 +138,7 @@ std::optional<int> SubtableAdjustment(const Reader& read, std::size_t at, std::u
 
 PairKerning::PairKerning(Bytes table) : _table(std::move(table)) {
     const Reader read(_table);
-    const auto features = read.U16(4), lookups = read.U16(8);
+    const auto features = read.U16(6), lookups = read.U16(8);
     if (read.U16(0) != 1 || !features || !lookups) return;
 
     std::vector<std::uint16_t> kernLookups;
