@@ -9,6 +9,7 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    AssetFormats::AddText();
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
     Add<Engine::CanvasScaler>();
