@@ -76,8 +76,8 @@ void Selectable::Update() {
         const auto towards = [step](float from, float to) {
             return from < to ? std::min(to, from + step) : std::max(to, from - step);
         };
-        graphic->SetTint({towards(now.r, target.r), towards(now.g, target.g), towards(now.b, target.b),
-                          towards(now.a, target.a)});
+        graphic->SetTint(
+            {towards(now.r, target.r), towards(now.g, target.g), towards(now.b, target.b), towards(now.a, target.a)});
     }
     const float targetScale = UsesScale() && state == State::Pressed ? _pressedScale : 1.0f;
     const float range = std::abs(1 - _pressedScale);
@@ -94,9 +94,12 @@ void Selectable::Snap() {
 
 Color Selectable::TintFor(State state) const {
     switch (state) {
-        case State::Pressed: return _colors.Pressed;
-        case State::Disabled: return _colors.Disabled;
-        case State::Normal: break;
+        case State::Pressed:
+            return _colors.Pressed;
+        case State::Disabled:
+            return _colors.Disabled;
+        case State::Normal:
+            break;
     }
     return _colors.Normal;
 }

@@ -72,7 +72,9 @@ private:
     /// Shows the current state at once, without fading.
     void Snap();
     Color TintFor(State state) const;
-    bool UsesTint() const { return _transition == Transition::ColorTint || _transition == Transition::ColorTintAndScale; }
+    bool UsesTint() const {
+        return _transition == Transition::ColorTint || _transition == Transition::ColorTintAndScale;
+    }
     bool UsesScale() const { return _transition == Transition::Scale || _transition == Transition::ColorTintAndScale; }
 
     ColorBlock _colors;

@@ -55,7 +55,9 @@ private:
     /// Moves the value to the point under the finger.
     void DragTo(Vec2 screenPoint);
     bool IsReversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
-    int AxisIndex() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
+    int AxisIndex() const {
+        return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1;
+    }
 
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;

@@ -112,13 +112,13 @@ void LinearLayoutGroup::SetChildrenAlong(Axis axis) {
             perFlexible = surplus / TotalFlexible(axis);
         }
     }
-    const float towardsPreferred =
-        TotalMin(axis) == TotalPreferred(axis)
-            ? 0
-            : Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
+    const float towardsPreferred = TotalMin(axis) == TotalPreferred(axis)
+                                       ? 0
+                                       : Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
     for (RectTransform* child : children) {
         const ChildSizes sizes = SizesOf(*child, axis);
-        const float childSize = LerpUnclamped(sizes.Min, sizes.Preferred, towardsPreferred) + sizes.Flexible * perFlexible;
+        const float childSize =
+            LerpUnclamped(sizes.Min, sizes.Preferred, towardsPreferred) + sizes.Flexible * perFlexible;
         if (controlSize) {
             SetChildAlongAxis(*child, axis, position, childSize);
         } else {
