@@ -10,7 +10,6 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Json.h"
-#include "engine/base/Time.h"
 #include "engine/graphics/PixelTexture.h"
 #include "engine/ui/text/PairKerning.h"
 
@@ -209,13 +208,12 @@ GlyphAtlas::Entry Font::AtlasGlyph(const Glyph& glyph, int pixelSize) const {
 }
 
 std::shared_ptr<Texture> Font::AtlasTexture() const {
-    std::erase_if(_retired, [](const auto& retired) { return retired.second < Time::Frame(); });
     if (_atlas.Pages().empty()) return nullptr;
     const GlyphAtlas::Page& page = _atlas.Pages()[0];
-    if (!_texture || _texture->Width() != page.Size) {
-        if (_texture) _retired.emplace_back(std::move(_texture), Time::Frame());
+    if (!_texture || _textureGeneration != _atlas.Generation()) {
         _texture = std::make_shared<PixelTexture>(page.Size, page.Size);
         _texture->SetName(Name() + " glyphs");
+        _textureGeneration = _atlas.Generation();
     }
     const AtlasRect changed = _atlas.TakeChanges(0);
     if (changed.IsEmpty()) return _texture;

@@ -83,8 +83,8 @@ public:
     /// full at its largest it is cleared, and labels lay their glyphs out again.
     GlyphAtlas::Entry AtlasGlyph(const Glyph& glyph, int pixelSize) const;
     const GlyphAtlas& Atlas() const { return _atlas; }
-    /// The atlas's page, its changes uploaded; null before any glyph was rasterised. A page that grew gets a new
-    /// texture: the old one lasts to the end of the frame, for draws already made of it.
+    /// The atlas's page, its changes uploaded; null before any glyph was rasterised. Each generation of the atlas
+    /// gets a texture of its own, so that whoever holds an older one still draws what its coordinates meant.
     std::shared_ptr<Texture> AtlasTexture() const;
 
 private:
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<Font> _bold;
     mutable GlyphAtlas _atlas;
     mutable std::shared_ptr<PixelTexture> _texture;
-    mutable std::vector<std::pair<std::shared_ptr<PixelTexture>, std::uint64_t>> _retired;
+    mutable int _textureGeneration = -1;
 };
 
 }  // namespace Engine

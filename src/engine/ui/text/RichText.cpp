@@ -24,16 +24,16 @@ constexpr Color FromBytes(int r, int g, int b) {
 }
 
 constexpr std::array namedColors = {
-    NamedColorEntry{"black", FromBytes(0, 0, 0)},        NamedColorEntry{"white", FromBytes(255, 255, 255)},
-    NamedColorEntry{"red", FromBytes(255, 0, 0)},        NamedColorEntry{"green", FromBytes(0, 128, 0)},
-    NamedColorEntry{"lime", FromBytes(0, 255, 0)},       NamedColorEntry{"blue", FromBytes(0, 0, 255)},
-    NamedColorEntry{"yellow", FromBytes(255, 255, 0)},   NamedColorEntry{"orange", FromBytes(255, 165, 0)},
-    NamedColorEntry{"purple", FromBytes(128, 0, 128)},   NamedColorEntry{"pink", FromBytes(255, 192, 203)},
-    NamedColorEntry{"cyan", FromBytes(0, 255, 255)},     NamedColorEntry{"magenta", FromBytes(255, 0, 255)},
-    NamedColorEntry{"brown", FromBytes(165, 42, 42)},    NamedColorEntry{"grey", FromBytes(128, 128, 128)},
-    NamedColorEntry{"gray", FromBytes(128, 128, 128)},   NamedColorEntry{"silver", FromBytes(192, 192, 192)},
-    NamedColorEntry{"navy", FromBytes(0, 0, 128)},       NamedColorEntry{"teal", FromBytes(0, 128, 128)},
-    NamedColorEntry{"maroon", FromBytes(128, 0, 0)},     NamedColorEntry{"olive", FromBytes(128, 128, 0)},
+    NamedColorEntry{"black", FromBytes(0, 0, 0)},      NamedColorEntry{"white", FromBytes(255, 255, 255)},
+    NamedColorEntry{"red", FromBytes(255, 0, 0)},      NamedColorEntry{"green", FromBytes(0, 128, 0)},
+    NamedColorEntry{"lime", FromBytes(0, 255, 0)},     NamedColorEntry{"blue", FromBytes(0, 0, 255)},
+    NamedColorEntry{"yellow", FromBytes(255, 255, 0)}, NamedColorEntry{"orange", FromBytes(255, 165, 0)},
+    NamedColorEntry{"purple", FromBytes(128, 0, 128)}, NamedColorEntry{"pink", FromBytes(255, 192, 203)},
+    NamedColorEntry{"cyan", FromBytes(0, 255, 255)},   NamedColorEntry{"magenta", FromBytes(255, 0, 255)},
+    NamedColorEntry{"brown", FromBytes(165, 42, 42)},  NamedColorEntry{"grey", FromBytes(128, 128, 128)},
+    NamedColorEntry{"gray", FromBytes(128, 128, 128)}, NamedColorEntry{"silver", FromBytes(192, 192, 192)},
+    NamedColorEntry{"navy", FromBytes(0, 0, 128)},     NamedColorEntry{"teal", FromBytes(0, 128, 128)},
+    NamedColorEntry{"maroon", FromBytes(128, 0, 0)},   NamedColorEntry{"olive", FromBytes(128, 128, 0)},
     NamedColorEntry{"clear", Color::Clear()},
 };
 
@@ -62,22 +62,29 @@ struct Tag {
 
     void ApplyTo(TextStyle& style) const {
         switch (Kind) {
-            case TagKind::Color: style.Tint = Tint; break;
-            case TagKind::Bold: style.Bold = true; break;
-            case TagKind::Italic: style.Italic = true; break;
+            case TagKind::Color:
+                style.Tint = Tint;
+                break;
+            case TagKind::Bold:
+                style.Bold = true;
+                break;
+            case TagKind::Italic:
+                style.Italic = true;
+                break;
             case TagKind::Size:
                 if (Change == SizeChange::Absolute) style.SizeScale = 0, style.SizeOffset = Number;
                 if (Change == SizeChange::Percent) style.SizeScale *= Number / 100, style.SizeOffset *= Number / 100;
                 if (Change == SizeChange::Relative) style.SizeOffset += Number;
                 break;
-            case TagKind::NoParse: break;
+            case TagKind::NoParse:
+                break;
         }
     }
 };
 
 /// "40", "150%", "+8" or "-8".
 bool ReadSize(std::string_view value, Tag& tag) {
-    tag.Change = value.ends_with('%')                                ? SizeChange::Percent
+    tag.Change = value.ends_with('%')                               ? SizeChange::Percent
                  : value.starts_with('+') || value.starts_with('-') ? SizeChange::Relative
                                                                     : SizeChange::Absolute;
     if (tag.Change == SizeChange::Percent) value.remove_suffix(1);
@@ -125,8 +132,10 @@ std::optional<Tag> ReadTag(std::string_view body) {
             tag.Tint = *color;
             return tag;
         }
-        case TagKind::Size: return ReadSize(value, tag) ? std::optional(tag) : std::nullopt;
-        default: return value.empty() ? std::optional(tag) : std::nullopt;
+        case TagKind::Size:
+            return ReadSize(value, tag) ? std::optional(tag) : std::nullopt;
+        default:
+            return value.empty() ? std::optional(tag) : std::nullopt;
     }
 }
 

@@ -183,7 +183,9 @@ TextLayout Arrange(const RichText& text, const std::vector<Shaped>& shaped, cons
 
     const int column = static_cast<int>(settings.Alignment) % 3;
     const int row = static_cast<int>(settings.Alignment) / 3;
-    const float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + height) / 2 : rect.y + height;
+    const float top = row == 0   ? rect.y + rect.height
+                      : row == 1 ? rect.y + (rect.height + height) / 2
+                                 : rect.y + height;
     for (TextLine& line : layout.Lines) {
         line.Baseline += top;
         line.Left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - line.Width) / 2 : rect.width - line.Width);

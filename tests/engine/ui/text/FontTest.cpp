@@ -1,8 +1,7 @@
-#include "engine/ui/text/Font.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/TestFonts.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
-#include "engine/ui/text/GlyphAtlas.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/text/GlyphAtlas.h"
 
 namespace Engine {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 GlyphBitmap Pattern(int key, int width, int height) {
     GlyphBitmap bitmap{.Width = width, .Height = height, .Left = key % 3, .Top = height};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) bitmap.Coverage.push_back(static_cast<std::uint8_t>(1 + (key * 7 + x * 3 + y) % 250));
+        for (int x = 0; x < width; ++x)
+            bitmap.Coverage.push_back(static_cast<std::uint8_t>(1 + (key * 7 + x * 3 + y) % 250));
     }
     return bitmap;
 }
@@ -18,7 +19,8 @@ bool Holds(const GlyphAtlas& atlas, const GlyphAtlas::Entry& entry, const GlyphB
     const GlyphAtlas::Page& page = atlas.Pages()[entry.Page];
     for (int y = 0; y < bitmap.Height; ++y) {
         for (int x = 0; x < bitmap.Width; ++x) {
-            const auto texel = page.Coverage[static_cast<std::size_t>(entry.Place.Y + y) * page.Size + entry.Place.X + x];
+            const auto texel =
+                page.Coverage[static_cast<std::size_t>(entry.Place.Y + y) * page.Size + entry.Place.X + x];
             if (texel != bitmap.Coverage[static_cast<std::size_t>(y) * bitmap.Width + x]) return false;
         }
     }
@@ -49,7 +51,8 @@ TEST(GlyphAtlas, GrowsAndAddsPagesWithoutDisturbingEarlierGlyphs) {
             if (b.Page != entry->Page) continue;
             const AtlasRect& p = entry->Place;
             const AtlasRect& q = b.Place;
-            const bool apart = p.X + p.Width < q.X || q.X + q.Width < p.X || p.Y + p.Height < q.Y || q.Y + q.Height < p.Y;
+            const bool apart =
+                p.X + p.Width < q.X || q.X + q.Width < p.X || p.Y + p.Height < q.Y || q.Y + q.Height < p.Y;
             EXPECT_TRUE(apart) << key << " touches " << other;
         }
     }

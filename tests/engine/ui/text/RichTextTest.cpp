@@ -1,8 +1,7 @@
-#include "engine/ui/text/RichText.h"
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace Engine {
@@ -99,8 +98,8 @@ TEST(Utf8, ReadsEverySequenceAndReplacesMalformedBytes) {
     } cases[] = {
         {"aé你😀", U"aé你😀"},
         {"\xff", U"\uFFFD"},
-        {"a\xe4\xbd", U"a\uFFFD\uFFFD"},        // cut off
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},          // overlong
+        {"a\xe4\xbd", U"a\uFFFD\uFFFD"},          // cut off
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // overlong
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\xe4x", U"\uFFFDx"},
     };

@@ -1,8 +1,7 @@
-#include "engine/ui/text/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/TestFonts.h"
+#include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace Engine {
@@ -54,8 +53,7 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenCjkCharacters) {
     };
     for (const auto& c : cases) {
         const RichText text = RichText::Parse(c.Text);
-        const TextLayout layout =
-            TextLayout::Build(text, *Quicksand, {.Size = Size}, {0, 0, Width(c.Fits), 1000});
+        const TextLayout layout = TextLayout::Build(text, *Quicksand, {.Size = Size}, {0, 0, Width(c.Fits), 1000});
         EXPECT_EQ(LineTexts(text, layout), c.Lines) << c.Text;
     }
 
@@ -91,8 +89,7 @@ TEST_F(TextLayoutTest, AlignsLinesInTheRectangle) {
     const float lefts[] = {10, 10 + (200 - width) / 2, 210 - width};
     const float tops[] = {120, 70 + height / 2, 20 + height};
     for (int alignment = 0; alignment < 9; ++alignment) {
-        const TextLayout layout =
-            Lay("ab", {.Size = Size, .Alignment = static_cast<TextAlignment>(alignment)}, rect);
+        const TextLayout layout = Lay("ab", {.Size = Size, .Alignment = static_cast<TextAlignment>(alignment)}, rect);
         EXPECT_NEAR(layout.Lines[0].Left, lefts[alignment % 3], 1e-3) << alignment;
         EXPECT_NEAR(layout.Lines[0].Baseline + ascent, tops[alignment / 3], 1e-3) << alignment;
         EXPECT_FLOAT_EQ(layout.Glyphs[0].Pen.x, layout.Lines[0].Left);
