@@ -3,6 +3,9 @@
 #include "engine/base/TypeBuilder.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -10,6 +13,10 @@ void RegisterTypes() {
     using Types::Add;
     Add<Engine::Transform>();
     AssetFormats::Add(".template", &Template::Decode);
+    AssetFormats::AddText();
+    Add<Engine::RectTransform>();
+    Add<Engine::Canvas>();
+    Add<Engine::CanvasScaler>();
 }
 
 }  // namespace Engine
