@@ -239,7 +239,7 @@ TEST_F(ComponentTest, ATaskThatWaitsOnADestroyedObjectIsSafe) {
     Step();
     EXPECT_TRUE(sawItGo);
     EXPECT_FALSE(reached);
-    EXPECT_EQ(Logs.Take(""), 1) << "following the dead handle failed the second task";
+    EXPECT_EQ(Logs.Take("has been destroyed"), 1) << "following the dead handle failed the second task";
 }
 
 TEST_F(ComponentTest, AComponentsWorkEndsWithItAndNotWhenHidden) {
