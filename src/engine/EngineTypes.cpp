@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/base/TypeBuilder.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -25,6 +27,8 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<Engine::Transform>();
+    AssetFormats::Add(".template", &Template::Decode);
     AssetFormats::AddText();
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
