@@ -120,18 +120,18 @@ TEST_F(TextureTest, AppliedChangesReachTheScreen) {
     auto texture = Solid(Red, {8, 8});
     texture->SetFilter(Engine::FilterMode::Point);
     Engine::SpriteRenderer& renderer = AddSprite({0, 0, 0}, {1, 1, 1, 1});
-    renderer.SetSprite(std::make_shared<Engine::Sprite>(texture, Rect{0, 0, 8, 8}, Engine::Vec2(0.5f), 1));
+    renderer.SetSprite(std::make_shared<Engine::Sprite>(texture, Rect{0, 0, 8, 8}, Engine::Vec2(0.5f), 2));
     const auto seen = [&](float x, float y) {
         return At(*camera.Capture(ScreenPixels), Engine::Vec2(camera.WorldToScreenPoint({x, y, 0})));
     };
-    EXPECT_THAT(seen(2.5f, 2.5f), NearColor(Red, 0));
+    EXPECT_THAT(seen(1.25f, 1.25f), NearColor(Red, 0));
 
     texture->SetPixels(6, 6, 2, 2, std::vector<Color32>(4, Blue));
-    EXPECT_THAT(seen(2.5f, 2.5f), NearColor(Red, 0)) << "not applied yet";
+    EXPECT_THAT(seen(1.25f, 1.25f), NearColor(Red, 0)) << "not applied yet";
     texture->Apply();
-    EXPECT_THAT(seen(2.5f, 2.5f), NearColor(Blue, 0));
-    EXPECT_THAT(seen(1.5f, 2.5f), NearColor(Red, 0));
-    EXPECT_THAT(seen(-3.5f, -3.5f), NearColor(Red, 0));
+    EXPECT_THAT(seen(1.25f, 1.25f), NearColor(Blue, 0));
+    EXPECT_THAT(seen(0.75f, 1.25f), NearColor(Red, 0));
+    EXPECT_THAT(seen(-1.75f, -1.75f), NearColor(Red, 0));
 }
 
 TEST_F(TextureTest, TransparentCapturesHaveCleanEdges) {
