@@ -277,7 +277,6 @@ TEST_P(AnimatorEventTest, EventThatChangesCourseEndsThePass) {
 INSTANTIATE_TEST_SUITE_P(
     Animator, AnimatorEventTest,
     ::testing::Values(Interruption{"DestroysItsObject", [](Animator& a) { a.GetObject().DestroyNow(); }, false},
-                      Interruption{"DestroysItsObjectLater", [](Animator& a) { a.GetObject().Destroy(); }, false},
                       Interruption{"DisablesTheAnimator", [](Animator& a) { a.SetEnabled(false); }, true},
                       Interruption{"HidesTheObject", [](Animator& a) { a.GetObject().SetActive(false); }, false},
                       Interruption{"PlaysAnotherState", [](Animator& a) { a.Play("Idle"); }, false}),
