@@ -68,7 +68,11 @@ float TweenControls::Duration(bool allLoops) const {
 }
 
 void TweenControls::Pause() const {
-    if (TweenRecord* tween = Lookup(_id)) tween->IsPaused = true;
+    TweenRecord* tween = Lookup(_id);
+    if (!tween || tween->IsPaused) return;
+    tween->IsPaused = true;
+    // Paused from a callback, it stops right there: the rest of the frame's move waits until it plays again.
+    ++tween->Moves;
 }
 
 void TweenControls::Play() const {

@@ -227,12 +227,10 @@ void TweenRunner::Seek(TweenRecord& tween, double time) {
     const int passes = Passes(tween);
     const int done = LoopsDoneAt(tween, time);
     while (tween.LoopsDone < done) {
-        const int loop = tween.LoopsDone++;
-        Show(tween, loop, 1);
+        // Counted once shown, so that a move stopped meanwhile shows this end again when it goes on.
+        Show(tween, tween.LoopsDone, 1);
         if (!Still(tween, moves)) return;
-        const bool isLast = tween.LoopsDone == passes;
-        if (isLast) {
-            tween.Time = total;
+        if (++tween.LoopsDone == passes) {
             Fire(tween.OnUpdate);
             if (!Still(tween, moves)) return;
         }
