@@ -6,8 +6,8 @@ namespace Engine {
 
 namespace {
 
-/// Samples per curved segment for measuring its length: finer changes the speed along it by well under 1 %.
-constexpr int CurveSamples = 16;
+/// Samples per curved segment for measuring its length: enough to keep the speed round a tight bend within 1 %.
+constexpr int CurveSamples = 32;
 
 Vec3 CatmullRom(const std::array<Vec3, 4>& p, float u) {
     const float u2 = u * u;

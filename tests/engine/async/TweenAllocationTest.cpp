@@ -1,8 +1,8 @@
 // Counts the program's allocations, to show that playing tweens makes none once the pools are warm. The sanitizers
 // put their own allocator in place, so under them the count is not taken.
 #include <atomic>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -59,6 +59,9 @@ protected:
 #ifdef SALON_ALLOCATOR_REPLACED
         GTEST_SKIP() << "the sanitizer's allocator cannot be counted";
 #endif
+        const long before = allocations.load();
+        ::operator delete(::operator new(16));
+        ASSERT_EQ(allocations.load(), before + 1) << "the count is not taken";
     }
 
     /// Allocations made by the runner during `frames` frames.

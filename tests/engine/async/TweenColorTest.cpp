@@ -1,7 +1,6 @@
-#include "engine/async/ColorTweens.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/async/ColorTweens.h"
 #include "support/EngineTest.h"
 
 namespace {

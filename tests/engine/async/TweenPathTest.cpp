@@ -1,11 +1,10 @@
-#include "engine/async/TweenPath.h"
-
 #include <limits>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/async/TransformTweens.h"
+#include "engine/async/TweenPath.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -43,10 +42,14 @@ TEST(TweenPathTest, ARouteMeetsEachOfItsPointsExactly) {
 
 TEST(TweenPathTest, AnEvenPaceAlongACurve) {
     const TweenPath route({{0, 0, 0}, {1, 0, 0}, {1, 5, 0}, {10, 5, 0}}, PathShape::CatmullRom);
+    // Equal steps of distance cover equal lengths of curve, measured in many short chords.
     const float step = route.Length() / 100;
     for (float d = step; d < route.Length(); d += step) {
-        EXPECT_THAT(glm::distance(route.PointAt(d), route.PointAt(d - step)), FloatNear(step, step * 0.03f))
-            << "at " << d;
+        float covered = 0;
+        for (int i = 1; i <= 20; ++i) {
+            covered += glm::distance(route.PointAt(d - step * (i - 1) / 20), route.PointAt(d - step * i / 20));
+        }
+        EXPECT_THAT(covered, FloatNear(step, step * 0.01f)) << "at " << d;
     }
 }
 

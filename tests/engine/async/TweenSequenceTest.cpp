@@ -1,11 +1,11 @@
-#include "engine/async/Sequence.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/async/Sequence.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
@@ -20,7 +20,8 @@ class TweenSequenceTest : public Testing::EngineTest {
 protected:
     /// A linear tween of `value` that logs its start and end with the time.
     Tween Track(float& value, float end, Seconds duration, std::string name) {
-        return Tweens::To(scope, [&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+        return Tweens::To(
+                   scope, [&value] { return value; }, [&value](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear)
             .OnStart([this, name] { Log("start " + name); })
             .OnComplete([this, name] { Log("end " + name); });
@@ -49,16 +50,18 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksLayOutTheTimeline
     EXPECT_EQ(b, 10);
     EXPECT_EQ(c, 0);
     StepSeconds(2.5f);
-    EXPECT_THAT(events, ElementsAre("0.50 start a", "0.50 start b", "0.75 start d", "1.00 end b", "1.25 end d",
-                                    "1.50 end a", "2.00 callback", "2.00 start c", "3.00 end c",
-                                    "3.00 sequence complete"));
+    EXPECT_THAT(events,
+                ElementsAre("0.50 start a", "0.50 start b", "0.75 start d", "1.00 end b", "1.25 end d", "1.50 end a",
+                            "2.00 callback", "2.00 start c", "3.00 end c", "3.00 sequence complete"));
     EXPECT_FALSE(sequence.IsActive());
 }
 
 TEST_F(TweenSequenceTest, EachStepStartsFromWhereTheOneBeforeLeftTheValue) {
     Sequence(scope)
-        .Append(Tweens::To(scope, [this] { return a; }, [this](float v) { a = v; }, 10, 1))
-        .Append(Tweens::To(scope, [this] { return a; }, [this](float v) { a = v; }, 0, 1));
+        .Append(Tweens::To(
+            scope, [this] { return a; }, [this](float v) { a = v; }, 10, 1))
+        .Append(Tweens::To(
+            scope, [this] { return a; }, [this](float v) { a = v; }, 0, 1));
     StepSeconds(1);
     EXPECT_EQ(a, 10);
     StepSeconds(0.5f);
@@ -79,7 +82,9 @@ TEST_F(TweenSequenceTest, LoopsReplayTheTimelineAndItsCallbacks) {
         int callbacks = 0;
         int steps = 0;
         Sequence(scope)
-            .Append(Tweens::To(scope, [this] { return a; }, [this](float v) { a = v; }, 10, 1).SetEase(Ease::Linear))
+            .Append(Tweens::To(
+                        scope, [this] { return a; }, [this](float v) { a = v; }, 10, 1)
+                        .SetEase(Ease::Linear))
             .AppendCallback([&] { ++callbacks; })
             .SetLoops(3, test.Type)
             .OnStepComplete([&] { ++steps; });
@@ -93,10 +98,7 @@ TEST_F(TweenSequenceTest, LoopsReplayTheTimelineAndItsCallbacks) {
 }
 
 TEST_F(TweenSequenceTest, AnEaseShapesTheWholeTimeline) {
-    Sequence(scope)
-        .Append(Track(a, 10, 1, "a"))
-        .Append(Track(b, 10, 1, "b"))
-        .SetEase(Ease::InQuad);
+    Sequence(scope).Append(Track(a, 10, 1, "a")).Append(Track(b, 10, 1, "b")).SetEase(Ease::InQuad);
     StepSeconds(1);
     EXPECT_THAT(a, FloatNear(5, 1e-3f)) << "a quarter of the way through two seconds";
     EXPECT_EQ(b, 0);
@@ -118,10 +120,13 @@ TEST_F(TweenSequenceTest, ANestedSequencePlaysInItsPlaceWithItsLoops) {
 TEST_F(TweenSequenceTest, ACallbackMayPauseTheSequenceUntilPlayedAgain) {
     a = -18;
     Sequence flight(scope);
-    flight.Append(Tweens::To(scope, [this] { return a; }, [this](float v) { a = v; }, 0, 1))
+    flight
+        .Append(Tweens::To(
+            scope, [this] { return a; }, [this](float v) { a = v; }, 0, 1))
         .AppendInterval(1)
         .AppendCallback([flight] { flight.Pause(); })
-        .Append(Tweens::To(scope, [this] { return a; }, [this](float v) { a = v; }, -14, 1))
+        .Append(Tweens::To(
+            scope, [this] { return a; }, [this](float v) { a = v; }, -14, 1))
         .OnComplete([this] { Log("landed"); });
     StepSeconds(5);
     EXPECT_EQ(a, 0);
@@ -155,9 +160,9 @@ TEST_F(TweenSequenceTest, RefusesWhatCannotPlayInIt) {
 TEST_F(TweenSequenceTest, KillingByTargetTakesATweenOutOfItsSequence) {
     const int camera = 0;
     Sequence sequence(scope);
-    sequence.Append(Track(a, 10, 1, "a").SetTarget(camera))
-        .Append(Track(b, 10, 1, "b"))
-        .AppendCallback([this] { Log("callback"); });
+    sequence.Append(Track(a, 10, 1, "a").SetTarget(camera)).Append(Track(b, 10, 1, "b")).AppendCallback([this] {
+        Log("callback");
+    });
     StepSeconds(0.5f);
     EXPECT_TRUE(Tweens::IsTweening(camera)) << "a tween in a playing sequence is tweening";
     sequence.Pause();
@@ -195,16 +200,16 @@ TEST_F(TweenSequenceTest, KillingTheSequenceSilencesItsTweensAndCompletingPlaysT
     completed.Complete();
     EXPECT_EQ(a, 10);
     EXPECT_EQ(b, 10);
-    EXPECT_THAT(events, ElementsAre("2.52 start a", "3.00 end a", "3.00 start b", "3.00 end b", "3.00 callback",
-                                    "3.00 kill"));
+    EXPECT_THAT(events,
+                ElementsAre("2.52 start a", "3.00 end a", "3.00 start b", "3.00 end b", "3.00 callback", "3.00 kill"));
 }
 
 TEST_F(TweenSequenceTest, RestartingPutsEverythingBackAndPlaysItAgain) {
     int callbacks = 0;
-    const Sequence sequence = Sequence(scope)
-                                  .Append(Track(a, 10, 1, "a"))
-                                  .Append(Track(b, 10, 1, "b"))
-                                  .InsertCallback(0.5f, [&] { ++callbacks; });
+    const Sequence sequence =
+        Sequence(scope).Append(Track(a, 10, 1, "a")).Append(Track(b, 10, 1, "b")).InsertCallback(0.5f, [&] {
+            ++callbacks;
+        });
     StepSeconds(1.5f);
     sequence.Rewind();
     EXPECT_EQ(a, 0);
@@ -221,7 +226,8 @@ TEST_F(TweenSequenceTest, RestartingPutsEverythingBackAndPlaysItAgain) {
 TEST_F(TweenSequenceTest, ScopesEndingMidwayAreSafe) {
     // A step's own scope ends: that tween drops out and the rest plays on.
     auto step = std::make_unique<Scope>();
-    const Tween dropped = Tweens::To(*step, [this] { return a; }, [this](float v) { a = v; }, 10, 1);
+    const Tween dropped = Tweens::To(
+        *step, [this] { return a; }, [this](float v) { a = v; }, 10, 1);
     Sequence(scope).Append(dropped).Append(Track(b, 10, 1, "b"));
     StepSeconds(0.5f);
     step.reset();
@@ -233,7 +239,8 @@ TEST_F(TweenSequenceTest, ScopesEndingMidwayAreSafe) {
     events.clear();
     auto owner = std::make_unique<Scope>();
     Sequence(*owner)
-        .Append(Tweens::To(*owner, [this] { return c; }, [this](float v) { c = v; }, 10, 1))
+        .Append(Tweens::To(
+            *owner, [this] { return c; }, [this](float v) { c = v; }, 10, 1))
         .AppendCallback([&owner, word = std::string(64, 'x')] {
             owner.reset();
             EXPECT_EQ(word.size(), 64u);

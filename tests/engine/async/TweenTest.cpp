@@ -1,11 +1,10 @@
-#include "engine/async/Tween.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/async/Tween.h"
 #include "engine/async/TweenRunner.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Service.h"
@@ -26,7 +25,8 @@ protected:
     ~TweenTest() override { Time::SetScale(1); }
 
     Tween Animate(float end, Seconds duration) {
-        return Tweens::To(scope, [this] { return value; }, [this](float v) { value = v; }, end, duration);
+        return Tweens::To(
+            scope, [this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
 
     /// Records the callbacks of `tween` as words in `events`.
@@ -61,13 +61,24 @@ TEST_F(TweenTest, AnimatesEachKindOfValue) {
     Color color = Color::Black();
     Quat rotation = NoRotation;
     int count = 0;
-    Tweens::To(scope, [&] { return vec2; }, [&](Vec2 v) { vec2 = v; }, Vec2(2, 4), 1).SetEase(Ease::Linear);
-    Tweens::To(scope, [&] { return vec3; }, [&](Vec3 v) { vec3 = v; }, Vec3(2, 4, 6), 1).SetEase(Ease::Linear);
-    Tweens::To(scope, [&] { return vec4; }, [&](Vec4 v) { vec4 = v; }, Vec4(2), 1).SetEase(Ease::Linear);
-    Tweens::To(scope, [&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1).SetEase(Ease::Linear);
-    Tweens::To(scope, [&] { return rotation; }, [&](Quat q) { rotation = q; }, FromEuler({0, 0, 90}), 1)
+    Tweens::To(
+        scope, [&] { return vec2; }, [&](Vec2 v) { vec2 = v; }, Vec2(2, 4), 1)
         .SetEase(Ease::Linear);
-    Tweens::To(scope, [&] { return count; }, [&](int n) { count = n; }, 10, 1).SetEase(Ease::Linear);
+    Tweens::To(
+        scope, [&] { return vec3; }, [&](Vec3 v) { vec3 = v; }, Vec3(2, 4, 6), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        scope, [&] { return vec4; }, [&](Vec4 v) { vec4 = v; }, Vec4(2), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        scope, [&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        scope, [&] { return rotation; }, [&](Quat q) { rotation = q; }, FromEuler({0, 0, 90}), 1)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        scope, [&] { return count; }, [&](int n) { count = n; }, 10, 1)
+        .SetEase(Ease::Linear);
 
     Step(15);  // a quarter of the way
     EXPECT_THAT(vec2.y, FloatNear(1, 1e-5f));
@@ -86,12 +97,16 @@ TEST_F(TweenTest, AnimatesEachKindOfValue) {
 
 TEST_F(TweenTest, FromShowsItsStartAtOnceAndByAddsToTheValueAtTheStart) {
     value = 5;
-    Tweens::From(scope, [this] { return value; }, [this](float v) { value = v; }, 1, 1).SetDelay(1);
+    Tweens::From(
+        scope, [this] { return value; }, [this](float v) { value = v; }, 1, 1)
+        .SetDelay(1);
     EXPECT_EQ(value, 1) << "before the delay and the first frame";
     StepSeconds(2);
     EXPECT_EQ(value, 5);
 
-    Tweens::By(scope, [this] { return value; }, [this](float v) { value = v; }, 3, 1).SetDelay(0.5f);
+    Tweens::By(
+        scope, [this] { return value; }, [this](float v) { value = v; }, 3, 1)
+        .SetDelay(0.5f);
     value = 10;  // during the delay: the change is added to what the value is when the tween starts
     StepSeconds(1.5f);
     EXPECT_EQ(value, 13);
@@ -173,12 +188,18 @@ TEST_F(TweenTest, KillingRunsOnlyOnKillAndCompletingRunsBoth) {
     const std::vector<Case> cases{
         {"kill", [](const Tween& t, const int&) { t.Kill(); }, 5, {"start", "kill"}},
         {"complete", [](const Tween& t, const int&) { t.Complete(); }, 10, {"start", "step", "complete", "kill"}},
-        {"kill completing", [](const Tween& t, const int&) { t.Kill(true); }, 10,
+        {"kill completing",
+         [](const Tween& t, const int&) { t.Kill(true); },
+         10,
          {"start", "step", "complete", "kill"}},
-        {"kill by target", [](const Tween&, const int& target) { EXPECT_EQ(Tweens::Kill(target), 1); }, 5,
+        {"kill by target",
+         [](const Tween&, const int& target) { EXPECT_EQ(Tweens::Kill(target), 1); },
+         5,
          {"start", "kill"}},
-        {"complete by target", [](const Tween&, const int& target) { EXPECT_EQ(Tweens::Complete(target), 1); },
-         10, {"start", "step", "complete", "kill"}},
+        {"complete by target",
+         [](const Tween&, const int& target) { EXPECT_EQ(Tweens::Complete(target), 1); },
+         10,
+         {"start", "step", "complete", "kill"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -229,8 +250,10 @@ TEST_F(TweenTest, PauseRewindAndRestart) {
 TEST_F(TweenTest, TimeScaleSlowsScaledTweensOnly) {
     float real = 0;
     Animate(1, 1).SetEase(Ease::Linear);
-    const Tween unscaled =
-        Tweens::To(scope, [&] { return real; }, [&](float v) { real = v; }, 1, 1).SetEase(Ease::Linear).SetUnscaled();
+    const Tween unscaled = Tweens::To(
+                               scope, [&] { return real; }, [&](float v) { real = v; }, 1, 1)
+                               .SetEase(Ease::Linear)
+                               .SetUnscaled();
     Time::SetScale(0.5f);
     StepSeconds(1);
     EXPECT_THAT(value, FloatNear(0.5f, 1e-4f));
@@ -241,7 +264,8 @@ TEST_F(TweenTest, TimeScaleSlowsScaledTweensOnly) {
 TEST_F(TweenTest, ATaskAwaitsTheEndHoweverItComes) {
     std::vector<std::string> lines;
     const Tween completes = Animate(1, 0.5f);
-    const Tween killed = Tweens::To(scope, [] { return 0.0f; }, [](float) {}, 1, 5);
+    const Tween killed = Tweens::To(
+        scope, [] { return 0.0f; }, [](float) {}, 1, 5);
     scope.Run([&]() -> Task<> {
         co_await completes;
         lines.push_back(fmt::format("completed at {}", value));
@@ -286,7 +310,8 @@ TEST_F(TweenTest, ACallbackMayEndOrDestroyTheScopeOfItsOwnTween) {
                 }
                 EXPECT_EQ(word.size(), 64u);
             };
-            Tween tween = Tweens::To(*owner, [this] { return value; }, [this](float v) { value = v; }, 1, 0.1f)
+            Tween tween = Tweens::To(
+                              *owner, [this] { return value; }, [this](float v) { value = v; }, 1, 0.1f)
                               .OnKill([&] { ADD_FAILURE() << "a tween of an ended scope runs no callback"; });
             if (event == Hook::Start) tween.OnStart(stop);
             if (event == Hook::Update) tween.OnUpdate(stop);
@@ -352,12 +377,11 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensSilently) {
     SceneObject& mover = SceneObject::Create("mover");
     Transform& transform = mover.GetTransform();
     int updates = 0;
-    const Tween tween =
-        Watch(Tweens::To(
-                  scope, [&transform] { return transform.LocalPosition(); },
-                  [&transform](Vec3 p) { transform.SetLocalPosition(p); }, Vec3(10), 1)
-                  .SetTarget(transform)
-                  .OnUpdate([&] { ++updates; }));
+    const Tween tween = Watch(Tweens::To(
+                                  scope, [&transform] { return transform.LocalPosition(); },
+                                  [&transform](Vec3 p) { transform.SetLocalPosition(p); }, Vec3(10), 1)
+                                  .SetTarget(transform)
+                                  .OnUpdate([&] { ++updates; }));
     Step(10);
     mover.DestroyNow();
     EXPECT_FALSE(tween.IsActive());

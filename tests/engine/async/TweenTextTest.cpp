@@ -1,10 +1,9 @@
-#include "engine/async/TextTween.h"
-
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/async/TextTween.h"
 #include "support/EngineTest.h"
 
 namespace {
