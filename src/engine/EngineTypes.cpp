@@ -1,9 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -38,6 +40,9 @@ void RegisterTypes() {
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);
+    AnimatableProperties::Add<SpriteRenderer>("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    AnimatableProperties::Add<Graphic>("color", &Graphic::GetColor, &Graphic::SetColor);
+    AnimatableProperties::Add<CanvasGroup>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     Add<BoxCollider>();
     Add<BoxCollider2D>();
     Add<CircleCollider2D>();
