@@ -70,10 +70,10 @@ TEST_F(ScrollRectTest, LetGoItGlidesAndSlowsToAStop) {
 }
 
 TEST_F(ScrollRectTest, ElasticContentStretchesPastItsEdgeAndSpringsBack) {
-    Drag({250, 300}, {250, 500}, 5, false);
+    Drag({250, 480}, {250, 280}, 5, false);
     EXPECT_LT(Y(), -10);
     EXPECT_GT(Y(), -200);
-    Release({250, 500});
+    Release({250, 280});
     StepSeconds(1);
     EXPECT_NEAR(Y(), 0, 0.5f);
     EXPECT_EQ(Scroll->Velocity(), Vec2(0));
@@ -81,10 +81,10 @@ TEST_F(ScrollRectTest, ElasticContentStretchesPastItsEdgeAndSpringsBack) {
 
 TEST_F(ScrollRectTest, ClampedContentStopsAtItsEdges) {
     Scroll->SetMovement(ScrollRect::MovementType::Clamped);
-    Drag({250, 300}, {250, 500}, 5, false);
+    Drag({250, 480}, {250, 280}, 5, false);
     EXPECT_EQ(Y(), 0);
-    MoveTo({250, 100});
-    MoveTo({250, -1000});
+    MoveTo({250, 1000});
+    MoveTo({250, 2000});
     EXPECT_EQ(Y(), 600);
 }
 
