@@ -5,6 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -54,6 +58,11 @@ void RegisterTypes() {
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
     Add<Engine::CanvasScaler>();
+    Add<Engine::Camera>();
+    Add<Engine::SpriteRenderer>();
+    Add<Engine::ParticleSystem>();
+    Add<Engine::LineRenderer>();
+    AddImageFormats();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();
