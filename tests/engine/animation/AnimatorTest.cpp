@@ -33,8 +33,14 @@ public:
     }
     void Say(std::string text) { Calls->push_back(text); }
 
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
     std::vector<std::string>* Calls = nullptr;
     std::function<void()> Then;
+
+private:
+    Color _tint;
 };
 
 std::shared_ptr<AnimationClip> Slide(float seconds, float to) {
@@ -281,6 +287,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Interruption{"HidesTheObject", [](Animator& a) { a.GetObject().SetActive(false); }, false},
                       Interruption{"PlaysAnotherState", [](Animator& a) { a.Play("Idle"); }, false}),
     [](const auto& info) { return info.param.Name; });
+
+TEST_F(AnimatorTest, CurvesDriveRegisteredPropertiesOfTheNamedComponent) {
+    AnimatableProperties::Add<EventProbe>("tint", &EventProbe::Tint, &EventProbe::SetTint);
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve({.Type = "EventProbe",
+                    .Property = "tint.a",
+                    .Keys = AnimationCurve({{.Time = 0, .Value = 0}, {.Time = 1, .Value = 1}})});
+    // "enabled" is declared by every component: the curve names the one that it drives.
+    clip->AddCurve({.Type = "EventProbe",
+                    .Property = "enabled",
+                    .Keys = AnimationCurve({{.Time = 0, .Value = 1}, {.Time = 0.25f, .Value = 0}})});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({.Name = "Fade", .Clip = clip});
+    AddAnimator(controller);
+
+    Step(30);
+    EXPECT_NEAR(probe.Tint().a, 0.5f, 1e-4f);
+    EXPECT_EQ(probe.Tint().r, 1);
+    EXPECT_FALSE(probe.IsEnabled());
+    EXPECT_TRUE(tool.GetTransform().IsEnabled());
+}
 
 TEST_F(AnimatorTest, PlayStartsAStatePartWay) {
     Animator& animator = AddAnimator(DabController(Slide(0.5f, 1)));
