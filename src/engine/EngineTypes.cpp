@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -9,6 +12,9 @@ void RegisterTypes() {
     using Types::Add;
     Add<AudioSource>();
     AudioClip::RegisterFormats();
+    Add<Engine::RectTransform>();
+    Add<Engine::Canvas>();
+    Add<Engine::CanvasScaler>();
 }
 
 }  // namespace Engine
