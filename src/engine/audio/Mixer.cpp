@@ -41,6 +41,10 @@ void Mixer::OpenSoundCard() {
     if (!_output) _output = AudioOutput::OpenSoundCard();
 }
 
+void Mixer::UseOutput(std::unique_ptr<AudioOutput> output) {
+    _output = std::move(output);
+}
+
 const Mixer::GroupState* Mixer::Find(std::string_view name) const {
     const auto found = std::ranges::find(_groups, name, &GroupState::Name);
     return found == _groups.end() ? nullptr : &*found;

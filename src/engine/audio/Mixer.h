@@ -55,6 +55,8 @@ public:
     /// Plays through the sound card from now on. Without one (no device, as on a build server) all goes on silently.
     void OpenSoundCard();
     bool HasSoundCard() const { return _output != nullptr; }
+    /// Plays through `output` instead, from the next sound on: a stand-in that records, in tests.
+    void UseOutput(std::unique_ptr<AudioOutput> output);
 
     /// Throws when the name is taken or the parent unknown.
     void AddGroup(std::string name, std::string_view parent = MasterGroup);
