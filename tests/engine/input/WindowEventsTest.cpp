@@ -28,12 +28,14 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    Uint32 WindowId() const { return SDL_GetWindowID(_window); }
+
     void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
     void PushKey(Uint32 type, SDL_Keycode code, bool repeat = false) {
         SDL_Event event{};
         event.key.type = type;
-        event.key.windowID = SDL_GetWindowID(_window);
+        event.key.windowID = WindowId();
         event.key.keysym.sym = code;
         event.key.repeat = repeat ? 1 : 0;
         Push(event);
@@ -42,7 +44,7 @@ protected:
     void PushWindow(SDL_WindowEventID what, int data1 = 0, int data2 = 0) {
         SDL_Event event{};
         event.window.type = SDL_WINDOWEVENT;
-        event.window.windowID = SDL_GetWindowID(_window);
+        event.window.windowID = WindowId();
         event.window.event = static_cast<Uint8>(what);
         event.window.data1 = data1;
         event.window.data2 = data2;
@@ -52,7 +54,7 @@ protected:
     void PushButton(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event event{};
         event.button.type = type;
-        event.button.windowID = SDL_GetWindowID(_window);
+        event.button.windowID = WindowId();
         event.button.which = which;
         event.button.button = SDL_BUTTON_LEFT;
         event.button.x = x;
@@ -91,7 +93,7 @@ TEST_F(WindowEventsTest, TheMouseIsMeasuredFromTheBottomOfTheWindow) {
 
     SDL_Event motion{};
     motion.motion.type = SDL_MOUSEMOTION;
-    motion.motion.windowID = SDL_GetWindowID(_window);
+    motion.motion.windowID = WindowId();
     motion.motion.x = 30;
     motion.motion.y = Height - 1;
     Push(motion);
@@ -107,7 +109,7 @@ TEST_F(WindowEventsTest, TheMouseIsMeasuredFromTheBottomOfTheWindow) {
 TEST_F(WindowEventsTest, TouchesAreFingersAndTheMouseThatTheyImitateIsIgnored) {
     SDL_Event finger{};
     finger.tfinger.type = SDL_FINGERDOWN;
-    finger.tfinger.windowID = SDL_GetWindowID(_window);
+    finger.tfinger.windowID = WindowId();
     finger.tfinger.touchId = 7;
     finger.tfinger.fingerId = 1234;
     finger.tfinger.x = 0.5f;
