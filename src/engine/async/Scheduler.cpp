@@ -74,6 +74,10 @@ void Scheduler::Start(const std::shared_ptr<Detail::Job>& job) {
         job->Cancel();
         return;
     }
+    // Without ticks (a tool, a test), tasks that finish at once would pile up.
+    if (!_isTicking && _jobs.size() == _jobs.capacity()) {
+        std::erase_if(_jobs, [](const auto& old) { return old->IsOver(); });
+    }
     _jobs.push_back(job);
     job->Resume();
 }

@@ -40,4 +40,11 @@ AssetFormats::Finisher AssetFormats::Decode(std::string_view extension, BytesVie
     return decoder(content);
 }
 
+void AssetFormats::AddText() {
+    const Decoder text = [](BytesView content) -> Finisher {
+        return [kept = Bytes(content)](const AssetLoader&) { return std::make_shared<TextAsset>(kept); };
+    };
+    for (const char* extension : {".bytes", ".json", ".txt"}) Add(extension, text);
+}
+
 }  // namespace Engine

@@ -28,7 +28,7 @@ void ReadInteger(const Json& json, Integer& value, std::string_view expected) {
     } else if (json.is_number_float()) {
         const double number = json.get<double>();
         if (std::floor(number) == number && number >= static_cast<double>(std::numeric_limits<Integer>::min()) &&
-            number <= static_cast<double>(std::numeric_limits<Integer>::max())) {
+            number < static_cast<double>(std::numeric_limits<Integer>::max()) + 1.0) {
             value = static_cast<Integer>(number);
             return;
         }

@@ -1,9 +1,11 @@
 /// The root of a UI tree: it sizes its rectangle to the screen, lays its tree out, and draws its graphics in
 /// hierarchy order (later siblings on top), batched by material and texture.
 ///
-/// An overlay canvas is drawn after every camera, over everything; a camera canvas is drawn by its camera, after
-/// that camera's scene. Either way the tree is in screen pixels: the canvas's rectangle covers the screen, scaled by
-/// the `CanvasScaler` on the same object. Canvases below another canvas are part of it.
+/// An overlay canvas is drawn in the screen pass, after every camera, over everything; canvases there sort by the
+/// renderer's sorting layer and order. A camera canvas is drawn by its camera alone (which must see the canvas's
+/// layer), on a plane `PlaneDistance` in front of it, and sorts with that camera's scene. Either way the tree is in
+/// screen pixels: the canvas's rectangle covers the screen, scaled by the `CanvasScaler` on the same object.
+/// Canvases below another canvas are part of it.
 #pragma once
 
 #include <optional>
@@ -11,7 +13,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Reflect.h"
-#include "engine/scene/Component.h"
+#include "engine/graphics/Renderer.h"
 
 namespace Engine {
 
@@ -20,7 +22,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas final : public Component {
+class Canvas final : public Renderer {
 public:
     static void Reflect(TypeBuilder<Canvas>& type);
 
@@ -29,9 +31,9 @@ public:
     /// The camera that draws a camera canvas. Without one it is drawn as an overlay.
     const Ref<Camera>& WorldCamera() const { return _worldCamera; }
     void SetWorldCamera(Ref<Camera> camera) { _worldCamera = std::move(camera); }
-    /// Higher orders are drawn later, over lower ones, and take pointer events first.
-    int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// World units in front of the camera, for a camera canvas.
+    float PlaneDistance() const { return _planeDistance; }
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
 
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
@@ -39,7 +41,8 @@ public:
     /// False for a canvas below another one.
     bool IsRoot() const;
 
-    /// The root canvases that are active and enabled, from the bottom of the drawing order to the top.
+    /// The root canvases that are active and enabled, from the bottom of the drawing order to the top: camera
+    /// canvases, then overlays, each by sorting layer and order. Higher ones take pointer events first.
     static std::vector<Canvas*> ActiveCanvases();
 
     /// The drawable size in pixels.
@@ -56,14 +59,22 @@ public:
     /// Sizes the rectangle to the screen and lays the tree out. The layout phase calls it.
     void UpdateLayout();
 
+    void Submit(DrawList& list, const RenderView& view) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    std::shared_ptr<Material> DefaultMaterial() const override;
 
 private:
+    /// A camera canvas whose camera is there.
+    const Camera* DrawingCamera() const;
+
     Ref<Camera> _worldCamera;
+    /// What this frame's drawing refers to, kept alive until the next.
+    std::vector<std::shared_ptr<const Asset>> _inUse;
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
-    int _sortingOrder = 0;
+    float _planeDistance = 1;
 };
 
 }  // namespace Engine
