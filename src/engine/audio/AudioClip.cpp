@@ -27,6 +27,8 @@ std::shared_ptr<AudioClip> DecodeWave(BytesView content) {
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(buffer, SDL_FreeWAV);
     if (spec.channels == 0 || spec.freq <= 0) throw Error("A sound without channels or rate");
 
+    if (length == 0) return std::make_shared<AudioClip>(std::vector<std::int16_t>{}, spec.channels, spec.freq);
+
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) <
         0) {

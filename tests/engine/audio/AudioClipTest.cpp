@@ -20,9 +20,9 @@ Bytes Wave(int format, int bits, int channels, int rate, int frames) {
     };
     const int blockAlign = channels * bits / 8;
     Bytes data(static_cast<std::size_t>(frames * blockAlign), bits == 8 ? '\x80' : '\0');
-    if (bits == 8) data[0] = '\xff';
-    if (bits == 16) data[1] = '\x7f', data[0] = '\xff';
-    if (bits == 32) {
+    if (!data.empty() && bits == 8) data[0] = '\xff';
+    if (!data.empty() && bits == 16) data[1] = '\x7f', data[0] = '\xff';
+    if (!data.empty() && bits == 32) {
         const float one = 1;
         std::memcpy(data.data(), &one, sizeof one);
     }

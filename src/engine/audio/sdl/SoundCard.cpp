@@ -76,6 +76,7 @@ private:
     }
 
     Mix_Chunk* Prepare(const std::shared_ptr<const AudioClip>& clip) {
+        if (clip->Samples().empty()) return nullptr;
         if (const auto found = _prepared.find(clip->InstanceId()); found != _prepared.end()) return found->second.Chunk;
         ForgetDeadClips();
 
