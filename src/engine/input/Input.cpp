@@ -162,6 +162,16 @@ void Input::CancelAllPointers() {
     _fingerIds.clear();
 }
 
+void Input::SetViewport(Rect gameInWindow, Vec2 gameSize) {
+    _viewport = gameInWindow;
+    _gameSize = gameSize;
+}
+
+Vec2 Input::WindowToScreen(Vec2 windowPoint) const {
+    if (_viewport.width <= 0 || _viewport.height <= 0) return windowPoint;
+    return (windowPoint - _viewport.Min()) * _gameSize / _viewport.Size();
+}
+
 void Input::Update() {
     std::erase_if(_touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : _touches) {

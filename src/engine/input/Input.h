@@ -133,11 +133,19 @@ public:
     void InjectKeyDown(Key key);
     void InjectKeyUp(Key key);
 
+    /// Where the game's picture lies in the window, for the display to say: `gameInWindow` is in window points (the
+    /// unit of the pointer's events) with y up from the window's bottom edge, `gameSize` the picture's size in screen
+    /// pixels. Until it is called, window and screen are the same.
+    void SetViewport(Rect gameInWindow, Vec2 gameSize);
+    /// A point in window points, y up from the window's bottom edge, as a screen position. Points outside the
+    /// picture give positions outside the screen.
+    Vec2 WindowToScreen(Vec2 windowPoint) const;
+
     /// The UI's answer to "does this finger point at a control". False while none is set.
     void SetPointerOverUiTest(std::function<bool(int fingerId)> test) { _isOverUi = std::move(test); }
     bool IsPointerOverUi(int fingerId) const { return _isOverUi && _isOverUi(fingerId); }
 
-    /// The window's new size in window points, after the display has fitted its picture to it.
+    /// The window's new size in window points. The display fits its picture to it.
     Signal<Vec2i> WindowResized;
     /// True when the window is minimised, false when it is restored. The runtime is paused meanwhile.
     Signal<bool> WindowMinimized;
@@ -189,6 +197,8 @@ private:
     Buttons _buttons;
     Vec2 _mousePosition{};
     Vec2 _scroll{};
+    Rect _viewport{};
+    Vec2 _gameSize{};
     bool _isMinimized = false;
     std::function<bool(int)> _isOverUi;
 };

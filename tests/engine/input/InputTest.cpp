@@ -245,6 +245,19 @@ TEST_F(InputTest, TheUiAnswersWhetherAFingerIsOverIt) {
     EXPECT_TRUE(In.IsPointerOverUi(1));
 }
 
+TEST_F(InputTest, WindowPointsAreMappedIntoTheLetterboxedPicture) {
+    EXPECT_EQ(In.WindowToScreen({12, 34}), Vec2(12, 34)) << "no viewport yet";
+    // A 720×1280 picture, half size, between bars 10 points wide.
+    In.SetViewport({10, 0, 360, 640}, {720, 1280});
+    struct Case {
+        Vec2 Window, Screen;
+    };
+    for (const Case& c : {Case{{10, 0}, {0, 0}}, Case{{190, 320}, {360, 640}}, Case{{370, 640}, {720, 1280}},
+                          Case{{0, 0}, {-20, 0}}, Case{{380, 100}, {740, 200}}}) {
+        EXPECT_EQ(In.WindowToScreen(c.Window), c.Screen) << c.Window.x << ", " << c.Window.y;
+    }
+}
+
 TEST_F(InputTest, InputIsReadWhileTheRuntimeIsPaused) {
     Engine::Runtime::Current().SetPaused(true);
     In.InjectKeyDown(Key::Escape);

@@ -104,6 +104,12 @@ TEST_F(WindowEventsTest, TheMouseIsMeasuredFromTheBottomOfTheWindow) {
     PushButton(SDL_MOUSEBUTTONUP, 30, Height - 1);
     Step();
     EXPECT_TRUE(In.GetMouseButtonUp(0));
+
+    // Into the picture that the display fits in the window: here twice the window's size, above a bar of 50 points.
+    In.SetViewport({0, 50, Width, Height - 50}, {2 * Width, 2 * (Height - 50)});
+    PushButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+    Step();
+    EXPECT_EQ(In.GetTouch(0).Position, Vec2(20, 2 * (Height - 1 - 20 - 50)));
 }
 
 TEST_F(WindowEventsTest, TouchesAreFingersAndTheMouseThatTheyImitateIsIgnored) {
