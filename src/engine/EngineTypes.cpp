@@ -20,6 +20,8 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Label.h"
 
 namespace Engine {
 
@@ -46,6 +48,8 @@ void RegisterTypes() {
     Add<Engine::GridLayoutGroup>();
     Add<Engine::LayoutElement>();
     Add<Engine::ContentSizeFitter>();
+    Font::RegisterFormats();
+    Add<Engine::Label>();
 }
 
 }  // namespace Engine
