@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -40,9 +42,14 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<AudioSource>();
+    AudioClip::RegisterFormats();
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);
+    AnimatableProperties::Add<SpriteRenderer>("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    AnimatableProperties::Add<Graphic>("color", &Graphic::GetColor, &Graphic::SetColor);
+    AnimatableProperties::Add<CanvasGroup>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     Add<BoxCollider>();
     Add<BoxCollider2D>();
     Add<CircleCollider2D>();
