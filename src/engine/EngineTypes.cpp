@@ -1,6 +1,19 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -27,12 +40,25 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<Animator>();
+    AssetFormats::Add(".anim", &AnimationClip::Decode);
+    AssetFormats::Add(".controller", &AnimatorController::Decode);
+    Add<BoxCollider>();
+    Add<BoxCollider2D>();
+    Add<CircleCollider2D>();
+    Add<PolygonCollider2D>();
+    Add<SphereCollider>();
     Add<Engine::Transform>();
     AssetFormats::Add(".template", &Template::Decode);
     AssetFormats::AddText();
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
     Add<Engine::CanvasScaler>();
+    Add<Engine::Camera>();
+    Add<Engine::SpriteRenderer>();
+    Add<Engine::ParticleSystem>();
+    Add<Engine::LineRenderer>();
+    AddImageFormats();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();
