@@ -134,7 +134,6 @@ TEST_F(LabelTest, SizesItsRectangleThroughAFitter) {
     // With a fixed width the height follows the wrapped lines.
     fitter.SetHorizontalFit(ContentSizeFitter::FitMode::Unconstrained);
     Text->Rect().SetSizeDelta({expected.x * 0.7f, 10});
-    Text->SetText("hello world hello");
     Step();
     EXPECT_EQ(Text->Layout().Lines.size(), 2u);
     EXPECT_NEAR(Text->Rect().GetRect().height, Text->Layout().Extent.y, 1e-3);
