@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -43,6 +44,9 @@ void RegisterTypes() {
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);
+    AnimatableProperties::Add<SpriteRenderer>("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    AnimatableProperties::Add<Graphic>("color", &Graphic::GetColor, &Graphic::SetColor);
+    AnimatableProperties::Add<CanvasGroup>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     Add<BoxCollider>();
     Add<BoxCollider2D>();
     Add<CircleCollider2D>();
