@@ -18,7 +18,9 @@ public:
     LeaksIgnored() { __lsan_disable(); }
     ~LeaksIgnored() { __lsan_enable(); }
 #else
-    LeaksIgnored() = default;
+    // Written out, so that a guard that does nothing is not taken for an unused variable.
+    LeaksIgnored() {}
+    ~LeaksIgnored() {}
 #endif
     LeaksIgnored(const LeaksIgnored&) = delete;
     LeaksIgnored& operator=(const LeaksIgnored&) = delete;
