@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +42,8 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<AudioSource>();
+    AudioClip::RegisterFormats();
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);
