@@ -11,6 +11,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     Add<Engine::LineRenderer>();
     AddImageFormats();
     AddMaterialFormat();
+    AddSpriteFormat();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();
