@@ -1,11 +1,47 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/base/TypeBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    AssetFormats::AddText();
+    Add<Engine::RectTransform>();
+    Add<Engine::Canvas>();
+    Add<Engine::CanvasScaler>();
+    Add<Engine::CanvasGroup>();
+    Add<Engine::Graphic>();
+    Add<Engine::Image>();
+    Add<Engine::RawImage>();
+    Add<Engine::RectMask2D>();
+    Add<Engine::Button>();
+    Add<Engine::Toggle>();
+    Add<Engine::ToggleGroup>();
+    Add<Engine::Slider>();
+    Add<Engine::ScrollRect>();
+    Add<Engine::HorizontalLayoutGroup>();
+    Add<Engine::VerticalLayoutGroup>();
+    Add<Engine::GridLayoutGroup>();
+    Add<Engine::LayoutElement>();
+    Add<Engine::ContentSizeFitter>();
 }
 
 }  // namespace Engine

@@ -44,5 +44,8 @@ void Add(std::string extension, Decoder decoder);
 /// Throws for an unknown extension or damaged content.
 Finisher Decode(std::string_view extension, BytesView content);
 
+/// Reads .bytes, .json and .txt files as `TextAsset`s, with the content as it is.
+void AddText();
+
 }  // namespace AssetFormats
 }  // namespace Engine
