@@ -80,8 +80,7 @@ Engine::Vec2i WindowSize(const LaunchOptions& options) {
     if (options.Size.empty()) return {0, 0};
     std::smatch match;
     if (!std::regex_match(options.Size, match, std::regex(R"(([1-9][0-9]{1,4})[xX]([1-9][0-9]{1,4}))"))) {
-        throw Engine::Error("--size takes a width and a height in pixels, such as 720x1280, not \"{}\"",
-                            options.Size);
+        throw Engine::Error("--size takes a width and a height in pixels, such as 720x1280, not \"{}\"", options.Size);
     }
     return {std::stoi(match[1]), std::stoi(match[2])};
 }

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
         Engine::Runtime runtime({.Folders = Desktop::ResolveFolders(options),
                                  .Seed = std::random_device{}(),
                                  .Date = std::chrono::system_clock::now()});
-        auto& display = Engine::Display::Open(
-            {.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
+        auto& display =
+            Engine::Display::Open({.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
         Engine::Service<Engine::Input>();
         Engine::Service<Engine::Graphics>();
 

@@ -66,7 +66,7 @@ public:
     /// Wraps a callback so that it does nothing once the scope has ended.
     template <class Callback>
     auto Bind(Callback callback) {
-        return [token = Token(), callback = std::move(callback)](auto&&... args) mutable
+        return [ token = Token(), callback = std::move(callback) ](auto&&... args) mutable
             requires std::invocable<Callback&, decltype(args)...>
         {
             if (token) callback(std::forward<decltype(args)>(args)...);
