@@ -1,6 +1,16 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,11 +28,23 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/Label.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<Animator>();
+    AssetFormats::Add(".anim", &AnimationClip::Decode);
+    AssetFormats::Add(".controller", &AnimatorController::Decode);
+    Add<BoxCollider>();
+    Add<BoxCollider2D>();
+    Add<CircleCollider2D>();
+    Add<PolygonCollider2D>();
+    Add<SphereCollider>();
+    Add<Engine::Transform>();
+    AssetFormats::Add(".template", &Template::Decode);
     AssetFormats::AddText();
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
@@ -42,6 +64,8 @@ void RegisterTypes() {
     Add<Engine::GridLayoutGroup>();
     Add<Engine::LayoutElement>();
     Add<Engine::ContentSizeFitter>();
+    Font::RegisterFormats();
+    Add<Engine::Label>();
 }
 
 }  // namespace Engine

@@ -57,6 +57,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Transform;
     friend class World;
 
     void Wake();

@@ -151,6 +151,8 @@ private:
     void MoveTo(SceneObject* parent, Scene* scene, Keep keep);
     void SyncActive();
     void PropagateActive(std::vector<Component*>& changed);
+    /// Wakes the components of objects that have appeared, then enables or disables each as its state asks.
+    static void NotifyActivation(const std::vector<Component*>& changed, bool appeared);
     void MarkTreeDead();
     void RemoveComponent(Component& component);
 

@@ -30,6 +30,9 @@ public:
     /// Builds the tree as the constructor does and runs every component's `Validate`.
     static void Check(const Json& root, const AssetResolver& resolveAsset);
 
+    /// The asset format of baked templates.
+    static AssetFormats::Finisher Decode(BytesView content);
+
     const SceneObject& Root() const { return *_root; }
 
     /// A live copy under `parent`, or in the active scene.
