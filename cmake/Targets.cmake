@@ -3,6 +3,12 @@
 add_library(salon_common INTERFACE)
 target_include_directories(salon_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(salon_common INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json tsl::ordered_map)
+# The levels of the framework's log calls that are built in (core/Message.h): Debug_Log, Debug_Warning, Debug_Error
+# or Debug_Exception, each keeping the ones before it; empty for none.
+set(SALON_MESSAGE_LEVEL Debug_Error CACHE STRING "The highest level of log calls built into the framework and the game")
+if(SALON_MESSAGE_LEVEL)
+    target_compile_definitions(salon_common INTERFACE ${SALON_MESSAGE_LEVEL})
+endif()
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
 

@@ -1,9 +1,16 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -35,9 +42,14 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<AudioSource>();
+    AudioClip::RegisterFormats();
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);
+    AnimatableProperties::Add<SpriteRenderer>("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    AnimatableProperties::Add<Graphic>("color", &Graphic::GetColor, &Graphic::SetColor);
+    AnimatableProperties::Add<CanvasGroup>("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     Add<BoxCollider>();
     Add<BoxCollider2D>();
     Add<CircleCollider2D>();
@@ -49,6 +61,11 @@ void RegisterTypes() {
     Add<Engine::RectTransform>();
     Add<Engine::Canvas>();
     Add<Engine::CanvasScaler>();
+    Add<Engine::Camera>();
+    Add<Engine::SpriteRenderer>();
+    Add<Engine::ParticleSystem>();
+    Add<Engine::LineRenderer>();
+    AddImageFormats();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();

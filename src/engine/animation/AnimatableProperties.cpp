@@ -25,6 +25,7 @@ void AddBuiltIns() {
     Add<Transform>("localScale", &Transform::LocalScale, &Transform::SetLocalScale);
     Add<Transform>("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
     Add<SceneObject>("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive);
+    Add<Component>("enabled", &Component::IsEnabled, &Component::SetEnabled);
 }
 
 const AnimatableProperty* FindOwn(std::string_view fullType, std::string_view name) {

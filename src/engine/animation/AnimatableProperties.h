@@ -4,7 +4,8 @@
 ///     AnimatableProperties::Add<SpriteRenderer>("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
 ///
 /// A vector or colour value becomes one property a component ("color.r" ... "color.a", "localPosition.x" ...).
-/// Built in: Transform's "localPosition", "localScale" and "localEulerAngles", and SceneObject's "active".
+/// Built in: Transform's "localPosition", "localScale" and "localEulerAngles", SceneObject's "active", and every
+/// component's "enabled".
 #pragma once
 
 #include <concepts>

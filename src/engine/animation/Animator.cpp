@@ -85,6 +85,19 @@ float StepEvaluate(const AnimationCurve& curve, float time) {
     return after == keys.begin() ? keys.front().Value : (after - 1)->Value;
 }
 
+/// The object that a curve drives: the first component of the type that it names, which may derive from the
+/// type that declared the property ("SpriteRenderer" for Component's "enabled").
+Object* FindTarget(SceneObject& holder, std::string_view typeName, const AnimatableProperty& property) {
+    const TypeInfo* named = Types::Find(typeName);
+    if (!named || named->Id == property.Owner || property.Owner == &typeid(SceneObject)) return property.Find(holder);
+    for (const auto& component : holder.Components()) {
+        const Component& candidate = *component;
+        const TypeInfo* type = Types::Find(typeid(candidate));
+        if (type && type->DerivesFrom(*named)) return component.get();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Animator::Reflect(TypeBuilder<Animator>& type) {
@@ -152,7 +165,7 @@ void Animator::Bind() {
                 continue;
             }
             const Ref<SceneObject> holder = curve.Path.empty() ? Ref<SceneObject>(object) : object.Find(curve.Path);
-            Object* target = holder ? property->Find(*holder) : nullptr;
+            Object* target = holder ? FindTarget(*holder, curve.Type, *property) : nullptr;
             if (!target) {
                 Log::Warning("the clip \"{}\" animates {} on \"{}\", which {} has not", state.Clip->Name(), curve.Type,
                              curve.Path, object.FullPath());
@@ -170,7 +183,7 @@ void Animator::Bind() {
             _bindings.push_back({.Property = property,
                                  .Target = target,
                                  .Default = property->Get(*target),
-                                 .IsOwnActive = isObject && object.IsWithin(*holder)});
+                                 .IsOwnSwitch = (isObject && object.IsWithin(*holder)) || target == this});
         }
     }
     Enter(_controller->DefaultState(), 0);
@@ -187,7 +200,7 @@ void Animator::Reset() {
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         const Binding& binding = _bindings[i];
         Object* target = binding.Target.Get();
-        if (!target || binding.IsOwnActive) continue;
+        if (!target || binding.IsOwnSwitch) continue;
         binding.Property->Set(*target, binding.Default);
         // Showing or hiding a child runs its callbacks, which may reach back here.
         if (!*alive || epoch != _epoch) return;

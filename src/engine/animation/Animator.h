@@ -4,8 +4,9 @@
 ///
 /// It writes properties only while it runs (enabled, on an active object). Disabled, it keeps its place and its
 /// parameters. When its object is hidden it goes back to its default state, its parameters to their defaults and
-/// its properties to the values that they had when it bound them (when it woke, or got another controller); an
-/// "active" flag of its own object or one above it is left alone. A trigger stays set until a transition uses it.
+/// its properties to the values that they had when it bound them (when it woke, or got another controller); the
+/// "active" flag of its own object or one above it, and its own "enabled", are left alone. A trigger stays set
+/// until a transition uses it.
 #pragma once
 
 #include <memory>
@@ -76,8 +77,9 @@ private:
         const AnimatableProperty* Property = nullptr;
         Ref<Object> Target;
         float Default = 0;
-        /// An "active" flag on the animator's own object or one above it, which a reset must not touch.
-        bool IsOwnActive = false;
+        /// The "active" flag of the animator's own object or of one above it, or a property of the animator itself:
+        /// a reset must not show or enable again what someone else hid or disabled.
+        bool IsOwnSwitch = false;
     };
 
     using State = AnimatorController::State;

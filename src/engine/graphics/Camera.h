@@ -28,6 +28,7 @@ struct Ray {
 class Camera final : public Component {
 public:
     static void Reflect(TypeBuilder<Camera>& type);
+    ~Camera() override;
 
     /// The enabled camera tagged "MainCamera", else the first enabled one that draws to the screen; null if none.
     static Camera* Main();
@@ -102,6 +103,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Graphics;
+
     Projection _projection = Projection::Perspective;
     float _fieldOfView = 60;
     float _orthographicSize = 5;
@@ -113,6 +116,8 @@ private:
     float _depth = 0;
     std::shared_ptr<RenderTexture> _target;
     Rect _viewportRect{0, 0, 1, 1};
+    /// One more than its place in `Graphics`'s list; 0 while not in it.
+    std::size_t _slot = 0;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/async/Scope.h"
 #include "engine/base/Math.h"
 
 namespace Engine {
@@ -62,6 +63,9 @@ public:
     /// drawable size in pixels is asked for anew, so high-density displays come out right.
     void HandleResize(int width, int height);
 
+    /// Resizes the window, in window points, and fits the picture into it anew.
+    void SetWindowSize(Vec2i size);
+
     /// Shows the frame drawn since the last call.
     void Present();
 
@@ -69,10 +73,15 @@ public:
     Gles::Context& Context() const { return *_context; }
 
 private:
+    struct Native;
+
     void Fit();
 
     Options _options;
+    std::unique_ptr<Native> _native;
     std::unique_ptr<Gles::Context> _context;
+    /// Ends the connection to the input's window events.
+    Scope _connections;
     Vec2i _windowSize{0};
     Vec2i _windowPoints{0};
     Rect _viewport;

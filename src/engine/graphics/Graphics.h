@@ -43,6 +43,9 @@ public:
 
     /// The draw phase.
     void DrawFrame();
+    /// Draws everything that the screen shows into a new texture of the screen's size and reads it back, as the
+    /// frame would show it on black: for screenshots and tests. Throws an `Error` when no display is open.
+    std::shared_ptr<PixelTexture> CaptureScreen();
     /// Draws one camera into its target now. Throws an `Error` when no display is open.
     void Render(const Camera& camera);
     /// Gathers, culls, sorts and batches what the view sees into `list`, without touching the graphics card.
@@ -72,11 +75,15 @@ public:
 
 private:
     void Draw(const RenderView& view, const RenderTexture* target, const Camera* clearing);
+    /// Every camera by depth, then the screen pass.
+    void DrawViews();
     void DrawScreenPass();
     template <class T>
     static void Compact(std::vector<T*>& list, bool& hasGaps);
 
     bool _isDrawing = true;
+    /// Stands in for the screen while it is captured.
+    const RenderTexture* _screenTarget = nullptr;
     std::vector<Renderer*> _renderers;
     std::vector<Camera*> _cameras;
     std::vector<Camera*> _cameraOrder;

@@ -140,7 +140,6 @@ private:
     std::size_t _count = 0;
     float _time = 0;
     float _emissionDebt = 0;
-    std::size_t _nextBurst = 0;
     bool _isEmitting = false;
     bool _isPaused = false;
 };

@@ -20,6 +20,10 @@ public:
     /// Transparent black.
     PixelTexture(int width, int height, TextureFormat format = TextureFormat::Rgba8, bool readable = true);
 
+    /// Takes width × height pixels, bottom row first.
+    PixelTexture(Vec2i size, std::vector<Color32> pixels, TextureFormat format = TextureFormat::Rgba8,
+                 bool readable = true);
+
     /// Decodes a PNG or JPEG file. Throws an `Error` for damaged or unknown content.
     static std::shared_ptr<PixelTexture> Decode(BytesView file, bool readable = true);
 

@@ -20,6 +20,7 @@ namespace Engine {
 class Renderer : public Component {
 public:
     static void Reflect(TypeBuilder<Renderer>& type);
+    ~Renderer() override;
 
     /// Null draws with the default material of its kind.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
@@ -57,10 +58,16 @@ protected:
     virtual std::shared_ptr<Material> DefaultMaterial() const;
 
 private:
+    friend class Graphics;
+
     std::shared_ptr<Material> _material;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
     bool _isScreenSpace = false;
+    /// Whether `_material` was made by `MaterialInstance` and so belongs to this renderer alone.
+    bool _ownsMaterial = false;
+    /// One more than its place in `Graphics`'s list; 0 while not in it.
+    std::size_t _slot = 0;
     mutable int _layerValue = 0;
     mutable std::uint32_t _layerVersion = 0;
 };

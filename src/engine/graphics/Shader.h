@@ -17,8 +17,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Asset.h"
+#include "engine/base/Math.h"
 
 namespace Engine {
 
@@ -46,6 +49,9 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
 
     BlendMode Blend() const { return _blend; }
+    /// What a parameter that the material does not set reads as: (0, 0, 0, 0) unless given here. A float takes x.
+    Vec4 DefaultValue(std::string_view name) const;
+    void SetDefaultValue(std::string name, Vec4 value);
     const std::string& VertexSource() const { return _vertexSource; }
     const std::string& FragmentSource() const { return _fragmentSource; }
 
@@ -56,6 +62,7 @@ private:
     std::string _vertexSource;
     std::string _fragmentSource;
     BlendMode _blend;
+    std::vector<std::pair<std::string, Vec4>> _defaults;
     mutable std::shared_ptr<Gles::ProgramObject> _gpu;
 };
 

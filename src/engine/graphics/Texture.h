@@ -43,7 +43,8 @@ protected:
 
     /// Null until the texture first reaches the card, and again after the context it lived in has ended.
     Gles::TextureObject* GpuObject() const;
-    Gles::TextureObject& MakeGpuObject() const;
+    /// Makes it anew on the open display's context; throws when there is none.
+    Gles::TextureObject& MakeGpuObject(bool isTarget, bool hasDepth) const;
     void DropGpuObject() const;
 
 private:

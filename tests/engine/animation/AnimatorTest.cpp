@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -33,8 +34,14 @@ public:
     }
     void Say(std::string text) { Calls->push_back(text); }
 
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
     std::vector<std::string>* Calls = nullptr;
     std::function<void()> Then;
+
+private:
+    Color _tint;
 };
 
 std::shared_ptr<AnimationClip> Slide(float seconds, float to) {
@@ -282,6 +289,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Interruption{"PlaysAnotherState", [](Animator& a) { a.Play("Idle"); }, false}),
     [](const auto& info) { return info.param.Name; });
 
+TEST_F(AnimatorTest, CurvesDriveRegisteredPropertiesOfTheNamedComponent) {
+    AnimatableProperties::Add<EventProbe>("tint", &EventProbe::Tint, &EventProbe::SetTint);
+    auto clip = std::make_shared<AnimationClip>();
+    clip->AddCurve({.Type = "EventProbe",
+                    .Property = "tint.a",
+                    .Keys = AnimationCurve({{.Time = 0, .Value = 0}, {.Time = 1, .Value = 1}})});
+    // "enabled" is declared by every component: the curve names the one that it drives.
+    clip->AddCurve({.Type = "EventProbe",
+                    .Property = "enabled",
+                    .Keys = AnimationCurve({{.Time = 0, .Value = 1}, {.Time = 0.25f, .Value = 0}})});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({.Name = "Fade", .Clip = clip});
+    AddAnimator(controller);
+
+    Step(30);
+    EXPECT_NEAR(probe.Tint().a, 0.5f, 1e-4f);
+    EXPECT_EQ(probe.Tint().r, 1);
+    EXPECT_FALSE(probe.IsEnabled());
+    EXPECT_TRUE(tool.GetTransform().IsEnabled());
+}
+
 TEST_F(AnimatorTest, PlayStartsAStatePartWay) {
     Animator& animator = AddAnimator(DabController(Slide(0.5f, 1)));
     animator.Play("Dab", 0.5f);
@@ -349,6 +377,24 @@ TEST_F(AnimatorTest, RefusesControllersThatCannotRun) {
     for (const char* json : broken) {
         EXPECT_THROW(AnimatorController::Decode(json)(load), Error) << json;
     }
+}
+
+TEST_F(AnimatorTest, TemplateGivesTheAnimatorItsController) {
+    const auto controller = DabController(Slide(0.5f, 1));
+    const Template rig(Json::parse(R"({"name": "Rig", "children": [{"name": "Tool",
+        "components": [{"type": "Animator", "fields": {"controller": "Ctl_Dab", "speed": 2}}],
+        "children": [{"name": "Tip"}]}]})"),
+                       [&](const std::string& address, const std::type_info&) -> std::shared_ptr<Asset> {
+                           EXPECT_EQ(address, "Ctl_Dab");
+                           return controller;
+                       });
+    SceneObject& copy = rig.Instantiate();
+    const Ref<Animator> animator = copy.Find("Tool")->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->Controller(), controller);
+    animator->SetTrigger("Dab");
+    Step(8);
+    EXPECT_NEAR(copy.Find("Tool/Tip")->GetTransform().LocalPosition().x, 16 * FrameTime / 0.5f, 1e-4f);
 }
 
 }  // namespace

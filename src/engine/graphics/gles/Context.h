@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -52,6 +54,8 @@ public:
               Rect screenViewport, const Clearing& clearing);
     /// Clears the whole window: the bars around the game's picture.
     void ClearWindow(Vec2i windowSize);
+    /// Clears a whole render target, depth included, to a straight colour.
+    void Clear(const TextureObject& target, Color color);
 
     /// Scratch memory for uploads and reads, kept between uses.
     std::vector<Color32>& Scratch() { return _scratch; }
@@ -134,6 +138,8 @@ struct BuiltInSource {
     const char* Vertex;
     const char* Fragment;
     BlendMode Blend;
+    /// Values of the parameters that a material leaves unset, beyond those that every shader has.
+    std::vector<std::pair<std::string, Vec4>> Defaults;
 };
 std::optional<BuiltInSource> FindBuiltIn(std::string_view name);
 

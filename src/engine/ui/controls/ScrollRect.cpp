@@ -142,7 +142,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!CanDrag()) return;
-    _pointerStart = Viewport().WorldToLocal(data.Position);
+    // From where the finger went down, so that the content stays under it.
+    _pointerStart = Viewport().WorldToLocal(data.PressPosition);
     _contentStart = _content->AnchoredPosition();
     _isDragging = true;
 }

@@ -1,0 +1,32 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/base/Error.h"
+
+namespace Engine {
+
+Sprite::Sprite(std::shared_ptr<Texture> texture)
+    : Sprite(texture, {0, 0, texture ? static_cast<float>(texture->Width()) : 0.0f,
+                       texture ? static_cast<float>(texture->Height()) : 0.0f}) {}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, Vec4 border)
+    : _texture(std::move(texture)), _rect(rect), _pivot(pivot), _pixelsPerUnit(pixelsPerUnit), _border(border) {
+    if (!_texture) throw Error("a sprite needs a texture");
+    if (pixelsPerUnit <= 0) throw Error("a sprite cannot have {} pixels per unit", pixelsPerUnit);
+    const Rect whole{0, 0, static_cast<float>(_texture->Width()), static_cast<float>(_texture->Height())};
+    if (rect.width <= 0 || rect.height <= 0 || whole.Intersection(rect) != rect) {
+        throw Error("the sprite rectangle ({}, {}, {}, {}) does not lie within its texture of {}×{}", rect.x, rect.y,
+                    rect.width, rect.height, _texture->Width(), _texture->Height());
+    }
+}
+
+Rect Sprite::UvRect() const {
+    const Vec2 size(_texture->Size());
+    return {_rect.x / size.x, _rect.y / size.y, _rect.width / size.x, _rect.height / size.y};
+}
+
+Rect Sprite::LocalBounds() const {
+    const Vec2 size = Size();
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "GraphicsFixture.h"
+#include "engine/graphics/SpriteRenderer.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Projection;
+using Engine::Vec2;
+
+class SpriteRendererTest : public GraphicsTest {};
+
+TEST_F(SpriteRendererTest, SortsByLayerThenOrderThenDistance) {
+    Engine::Service<Engine::Graphics>().SetSortingLayers({"Back", "Default", "Front"});
+    struct Case {
+        const char* Name;
+        const char* RedLayer;
+        int RedOrder;
+        float RedZ;
+        const char* BlueLayer;
+        int BlueOrder;
+        float BlueZ;
+        Engine::Color32 Seen;
+    };
+    const Case cases[] = {
+        {"LaterLayerOnTop", "Front", 0, 0, "Default", 5, 0, Red},
+        {"EarlierLayerBelow", "Back", 9, 0, "Default", 0, 0, Blue},
+        {"HigherOrderOnTop", "Default", 2, 0, "Default", 1, 0, Red},
+        {"NearerOnTopAtEqualOrder", "Default", 0, 1, "Default", 0, -1, Blue},
+        {"OrderBeatsDistance", "Default", 1, 5, "Default", 0, -5, Red},
+        {"EqualKeysKeepTheOrderOfEnabling", "Default", 0, 0, "Default", 0, 0, Blue},
+        {"UnknownLayersGoOnTop", "Later", 0, 0, "Front", 0, 0, Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Camera& camera = AddCamera(Projection::Perspective);
+        Engine::SpriteRenderer& red = AddSprite({0, 0, c.RedZ}, {1, 0, 0, 1}, 3);
+        red.SetSortingLayer(c.RedLayer);
+        red.SetSortingOrder(c.RedOrder);
+        Engine::SpriteRenderer& blue = AddSprite({0, 0, c.BlueZ}, {0, 0, 1, 1}, 3);
+        blue.SetSortingLayer(c.BlueLayer);
+        blue.SetSortingOrder(c.BlueOrder);
+        EXPECT_THAT(At(*camera.Capture(ScreenPixels), {45, 80}), NearColor(c.Seen, 0));
+        for (auto* object : {&camera.GetObject(), &red.GetObject(), &blue.GetObject()}) object->DestroyNow();
+    }
+}
+
+TEST_F(SpriteRendererTest, BlendsPremultipliedOverWhatLiesBeneath) {
+    Engine::Camera& camera = AddCamera(Projection::Orthographic, {0, 0, 1, 1});
+    AddSprite({0, 0, 0}, {1, 0, 0, 0.5f}, 2);
+    AddSprite({0, 3, 0}, {1, 1, 1, 0.25f}, 2);
+    const auto picture = camera.Capture(ScreenPixels, true);
+    EXPECT_THAT(At(*picture, {45, 80}), NearColor((Engine::Color32{128, 0, 128, 255}), 1));
+    EXPECT_THAT(At(*picture, Vec2(camera.WorldToScreenPoint({0, 3, 0}))),
+                NearColor((Engine::Color32{64, 64, 255, 255}), 1));
+}
+
+TEST_F(SpriteRendererTest, FlipsMirrorThePictureAboutThePivot) {
+    Engine::Camera& camera = AddCamera(Projection::Orthographic);
+    // Left half red, right half blue; the pivot at the left edge.
+    auto texture = Solid(Red, {2, 1});
+    texture->SetPixel(1, 0, Blue);
+    texture->SetFilter(Engine::FilterMode::Point);
+    Engine::SpriteRenderer& renderer = AddSprite({0, 0, 0}, {1, 1, 1, 1});
+    renderer.SetSprite(std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 2, 1}, Vec2(0, 0.5f), 1));
+
+    const auto seen = [&](float x) {
+        return At(*camera.Capture(ScreenPixels), Vec2(camera.WorldToScreenPoint({x, 0, 0})));
+    };
+    EXPECT_THAT(seen(0.5f), NearColor(Red, 0));
+    EXPECT_THAT(seen(1.5f), NearColor(Blue, 0));
+    EXPECT_THAT(seen(-1.5f), NearColor(Black, 0));
+    renderer.SetFlipX(true);
+    EXPECT_THAT(seen(-0.5f), NearColor(Red, 0));
+    EXPECT_THAT(seen(-1.5f), NearColor(Blue, 0));
+    EXPECT_THAT(seen(0.5f), NearColor(Black, 0));
+}
+
+TEST_F(SpriteRendererTest, SlicedSpritesKeepTheirBorder) {
+    Engine::Camera& camera = AddCamera(Projection::Orthographic);
+    // A 3×3 picture: a red frame one texel wide round a blue middle.
+    auto texture = Solid(Red, {3, 3});
+    texture->SetPixel(1, 1, Blue);
+    texture->SetFilter(Engine::FilterMode::Point);
+    Engine::SpriteRenderer& renderer = AddSprite({0, 0, 0}, {1, 1, 1, 1});
+    renderer.SetSprite(
+        std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 3, 3}, Vec2(0.5f), 2, Engine::Vec4(1)));
+    renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+    renderer.SetSize({4, 6});
+    EXPECT_EQ(renderer.LocalBounds(), (Engine::Rect{-2, -3, 4, 6}));
+
+    const auto picture = camera.Capture(ScreenPixels);
+    const auto seen = [&](float x, float y) { return At(*picture, Vec2(camera.WorldToScreenPoint({x, y, 0}))); };
+    // The border is half a unit wide whatever the size; the middle stretches.
+    EXPECT_THAT(seen(-1.8f, 0), NearColor(Red, 0));
+    EXPECT_THAT(seen(-1.3f, 0), NearColor(Blue, 0));
+    EXPECT_THAT(seen(1.3f, 2.3f), NearColor(Blue, 0));
+    EXPECT_THAT(seen(1.3f, 2.8f), NearColor(Red, 0));
+    EXPECT_THAT(seen(0, -2.8f), NearColor(Red, 0));
+    EXPECT_THAT(seen(2.2f, 0), NearColor(Black, 0));
+}
+
+TEST_F(SpriteRendererTest, SpritesOutOfViewAreNotDrawn) {
+    Engine::Camera& camera = AddCamera(Projection::Perspective);
+    AddSprite({0, 0, 0}, {1, 0, 0, 1});
+    AddSprite({30, 0, 0}, {1, 0, 0, 1});
+    AddSprite({0, 0, -20}, {1, 0, 0, 1});  // behind the camera
+    Engine::Service<Engine::Graphics>().Render(camera);
+    EXPECT_EQ(Engine::Service<Engine::Graphics>().LastStats().Renderers, 1);
+}
+
+}  // namespace
+}  // namespace Testing
