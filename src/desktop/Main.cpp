@@ -10,7 +10,9 @@
 
 #include "desktop/AllTypes.h"
 #include "desktop/Launch.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Error.h"
+#include "engine/base/Service.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Graphics.h"
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
         auto& display =
             Engine::Display::Open({.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
         Engine::Service<Engine::Input>();
+        Engine::Service<Engine::Mixer>().OpenSoundCard();
         Engine::Service<Engine::Graphics>();
 
         auto& cameraObject = Engine::SceneObject::Create("Main Camera");
