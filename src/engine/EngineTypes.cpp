@@ -1,10 +1,10 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/AnimatableProperties.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
