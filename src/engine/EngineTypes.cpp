@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
@@ -41,6 +42,8 @@ namespace Engine {
 
 void RegisterTypes() {
     using Types::Add;
+    Add<AudioSource>();
+    AudioClip::RegisterFormats();
     Add<Animator>();
     AssetFormats::Add(".anim", &AnimationClip::Decode);
     AssetFormats::Add(".controller", &AnimatorController::Decode);

@@ -8,6 +8,7 @@
 #include "engine/base/Service.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/gles/Context.h"
+#include "engine/graphics/gles/LeaksIgnored.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ struct Display::Native {
     bool OwnsVideo = false;
 
     ~Native() {
+        const Gles::LeaksIgnored ignored;
         if (Context) SDL_GL_DeleteContext(Context);
         if (Window) SDL_DestroyWindow(Window);
         if (OwnsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -49,6 +51,7 @@ Display::Display(Options options) : _options(std::move(options)), _native(std::m
     }
     if (_options.Aspect <= 0) throw Error("the picture's shape cannot be {}", _options.Aspect);
     const bool offscreen = _options.Hidden || !HasDesktop();
+    const Gles::LeaksIgnored ignored;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -86,19 +86,19 @@ bool Input::AnyKeyDown() const {
 }
 
 void Input::InjectTouchDown(int fingerId, Vec2 position) {
-    _pending.push_back({EventKind::Down, fingerId, position});
+    PostPointerDown(Injected(fingerId), position);
 }
 
 void Input::InjectTouchMove(int fingerId, Vec2 position) {
-    _pending.push_back({EventKind::Move, fingerId, position});
+    PostPointerMove(Injected(fingerId), position);
 }
 
 void Input::InjectTouchUp(int fingerId, Vec2 position) {
-    _pending.push_back({EventKind::Up, fingerId, position});
+    PostPointerUp(Injected(fingerId), position, false);
 }
 
 void Input::InjectTouchCancel(int fingerId) {
-    _pending.push_back({EventKind::Cancel, fingerId});
+    PostPointerUp(Injected(fingerId), {}, true);
 }
 
 void Input::InjectMouseMove(Vec2 position) {
@@ -135,7 +135,11 @@ void Input::InjectKeyUp(Key key) {
 void Input::PostPointerDown(Pointer pointer, Vec2 position) {
     if (std::ranges::any_of(_fingerIds, [&](const auto& held) { return held.first == pointer; })) return;
     int id = 0;
-    while (std::ranges::any_of(_fingerIds, [&](const auto& held) { return held.second == id; })) ++id;
+    if (pointer.Device == InjectedDevice) {
+        id = static_cast<int>(pointer.Finger);
+    } else {
+        while (std::ranges::any_of(_fingerIds, [&](const auto& held) { return held.second == id; })) ++id;
+    }
     _fingerIds.emplace_back(pointer, id);
     _pending.push_back({EventKind::Down, id, position});
 }
@@ -161,11 +165,10 @@ void Input::CancelAllPointers() {
 void Input::SetViewport(Rect gameInWindow, Vec2 gameSize) {
     _viewport = gameInWindow;
     _gameSize = gameSize;
-    _hasViewport = gameInWindow.width > 0 && gameInWindow.height > 0;
 }
 
 Vec2 Input::WindowToScreen(Vec2 windowPoint) const {
-    if (!_hasViewport) return windowPoint;
+    if (_viewport.width <= 0 || _viewport.height <= 0) return windowPoint;
     return (windowPoint - _viewport.Min()) * _gameSize / _viewport.Size();
 }
 

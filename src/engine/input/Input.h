@@ -9,6 +9,7 @@
 /// button is a finger like any other, and is finger 0 when nothing else touches.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -120,30 +121,32 @@ public:
     bool AnyKeyDown() const;
 
     // Events as the window system would give them, taking effect in the next input phase. Positions are screen
-    // pixels. Moving or lifting a finger that is not down does nothing.
+    // pixels. A finger keeps the id given; pressing one that is down again, or moving or lifting one that is not
+    // down, does nothing.
     void InjectTouchDown(int fingerId, Vec2 position);
     void InjectTouchMove(int fingerId, Vec2 position);
     void InjectTouchUp(int fingerId, Vec2 position);
     void InjectTouchCancel(int fingerId);
-    /// Moves the mouse without pressing; a finger 0 that the mouse holds follows.
+    /// Moves the mouse; the finger that its left button holds, if pressed, follows.
     void InjectMouseMove(Vec2 position);
     void InjectMouseButton(int button, bool down, Vec2 position);
     void InjectWheel(Vec2 steps);
     void InjectKeyDown(Key key);
     void InjectKeyUp(Key key);
 
-    /// Where the game's picture lies in the window: `gameInWindow` is in window units (those of the pointer's
-    /// events) with y up from the window's bottom edge, `gameSize` the picture's size in screen pixels. Until it is
-    /// called, window and screen are the same.
+    /// Where the game's picture lies in the window, for the display to say: `gameInWindow` is in window points (the
+    /// unit of the pointer's events) with y up from the window's bottom edge, `gameSize` the picture's size in screen
+    /// pixels. Until it is called, window and screen are the same.
     void SetViewport(Rect gameInWindow, Vec2 gameSize);
-    /// A point in window units, y up from the window's bottom edge, as a screen position.
+    /// A point in window points, y up from the window's bottom edge, as a screen position. Points outside the
+    /// picture give positions outside the screen.
     Vec2 WindowToScreen(Vec2 windowPoint) const;
 
     /// The UI's answer to "does this finger point at a control". False while none is set.
     void SetPointerOverUiTest(std::function<bool(int fingerId)> test) { _isOverUi = std::move(test); }
     bool IsPointerOverUi(int fingerId) const { return _isOverUi && _isOverUi(fingerId); }
 
-    /// The window's new size in window units.
+    /// The window's new size in window points. The display fits its picture to it.
     Signal<Vec2i> WindowResized;
     /// True when the window is minimised, false when it is restored. The runtime is paused meanwhile.
     Signal<bool> WindowMinimized;
@@ -157,6 +160,9 @@ private:
 
         bool operator==(const Pointer&) const = default;
     };
+    /// The device of the fingers that `Inject` names: they keep the ids given.
+    static constexpr std::int64_t InjectedDevice = -1;
+    static Pointer Injected(int fingerId) { return {false, InjectedDevice, fingerId}; }
     enum class EventKind { Down, Move, Up, Cancel, Hover, Button, Wheel };
     struct Event {
         EventKind Kind;
@@ -194,7 +200,6 @@ private:
     Vec2 _scroll{};
     Rect _viewport{};
     Vec2 _gameSize{};
-    bool _hasViewport = false;
     bool _isMinimized = false;
     std::function<bool(int)> _isOverUi;
 };

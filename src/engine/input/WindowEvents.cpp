@@ -41,15 +41,11 @@ Key ToKey(SDL_Keycode code) {
     }
 }
 
+/// In points, the unit of the pointer's events.
 Vec2 WindowSize(Uint32 windowId) {
     int width = 0, height = 0;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
     return {width, height};
-}
-
-/// The window system counts rows from the top and names a pixel by its corner; the engine counts from the bottom.
-Vec2 FromTop(Uint32 windowId, int x, int y) {
-    return {static_cast<float>(x), WindowSize(windowId).y - 1 - static_cast<float>(y)};
 }
 
 }  // namespace
@@ -61,9 +57,12 @@ void Input::PumpWindowEvents() {
     const auto fingerOf = [](const SDL_TouchFingerEvent& finger) {
         return Pointer{false, static_cast<std::int64_t>(finger.touchId), static_cast<std::int64_t>(finger.fingerId)};
     };
-    const auto fingerPosition = [this](const SDL_TouchFingerEvent& finger) {
-        const Vec2 size = WindowSize(finger.windowID);
-        return WindowToScreen({finger.x * size.x, (1 - finger.y) * size.y});
+    // The window system counts from the top-left corner, and names a pixel by its corner.
+    const auto toScreen = [this](Uint32 windowId, Vec2 point) {
+        return WindowToScreen({point.x, WindowSize(windowId).y - 1 - point.y});
+    };
+    const auto fingerPosition = [&](const SDL_TouchFingerEvent& finger) {
+        return toScreen(finger.windowID, Vec2{finger.x, finger.y} * WindowSize(finger.windowID));
     };
 
     SDL_Event event;
@@ -111,8 +110,7 @@ void Input::PumpWindowEvents() {
                 // A touch screen also moves the mouse; the touch events say it better.
                 if (event.motion.which == SDL_TOUCH_MOUSEID) break;
                 {
-                    const Vec2 position =
-                        WindowToScreen(FromTop(event.motion.windowID, event.motion.x, event.motion.y));
+                    const Vec2 position = toScreen(event.motion.windowID, {event.motion.x, event.motion.y});
                     _pending.push_back({EventKind::Hover, 0, position});
                     PostPointerMove(mouse, position);
                 }
@@ -121,7 +119,7 @@ void Input::PumpWindowEvents() {
             case SDL_MOUSEBUTTONUP: {
                 if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                const Vec2 position = WindowToScreen(FromTop(event.button.windowID, event.button.x, event.button.y));
+                const Vec2 position = toScreen(event.button.windowID, {event.button.x, event.button.y});
                 _pending.push_back({EventKind::Hover, 0, position});
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     if (down) {

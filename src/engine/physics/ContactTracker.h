@@ -51,11 +51,12 @@ public:
     const std::vector<Member>& Members() const { return _members; }
 
     void SetIgnored(Layer a, Layer b, bool ignored) {
-        const auto bitA = MaskOf(a), bitB = MaskOf(b);
-        _ignored.at(static_cast<int>(a)) =
-            ignored ? _ignored[static_cast<int>(a)] | bitB : _ignored[static_cast<int>(a)] & ~bitB;
-        _ignored.at(static_cast<int>(b)) =
-            ignored ? _ignored[static_cast<int>(b)] | bitA : _ignored[static_cast<int>(b)] & ~bitA;
+        const auto mark = [&](Layer from, Layer to) {
+            LayerMask& mask = _ignored.at(static_cast<int>(from));
+            mask = ignored ? mask | MaskOf(to) : mask & ~MaskOf(to);
+        };
+        mark(a, b);
+        mark(b, a);
     }
     bool IsIgnored(Layer a, Layer b) const { return (_ignored.at(static_cast<int>(a)) & MaskOf(b)) != 0; }
 

@@ -117,9 +117,10 @@ void Canvas::UpdateLayout() {
         rect.SetAnchors(Vec2(0), Vec2(0));
         rect.SetPivot(Vec2(0.5f));
         rect.SetSizeDelta(screen / scale);
-        rect.SetLocalRotation(NoRotation);
-        rect.SetLocalScale(Vec3(scale, scale, 1));
-        rect.SetPosition(Vec3(screen / 2.0f, 0));
+        // Each of these would have the whole tree's matrices worked out again, so only changes are written.
+        if (rect.LocalRotation() != NoRotation) rect.SetLocalRotation(NoRotation);
+        if (rect.LocalScale() != Vec3(scale, scale, 1)) rect.SetLocalScale(Vec3(scale, scale, 1));
+        if (rect.Position() != Vec3(screen / 2.0f, 0)) rect.SetPosition(Vec3(screen / 2.0f, 0));
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/base/TypeBuilder.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,7 @@ namespace Engine {
 void Graphic::Reflect(TypeBuilder<Graphic>& type) {
     type.Base<Component>()
         .Property("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
         .Property("raycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget);
 }
 
@@ -21,6 +23,10 @@ RectTransform& Graphic::Rect() const {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) throw Error("the UI graphic on '{}' needs a RectTransform", GetObject().FullPath());
     return *rect;
+}
+
+void Graphic::Validate() const {
+    Rect();
 }
 
 Ref<Canvas> Graphic::GetCanvas() const {

@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -376,6 +377,24 @@ TEST_F(AnimatorTest, RefusesControllersThatCannotRun) {
     for (const char* json : broken) {
         EXPECT_THROW(AnimatorController::Decode(json)(load), Error) << json;
     }
+}
+
+TEST_F(AnimatorTest, TemplateGivesTheAnimatorItsController) {
+    const auto controller = DabController(Slide(0.5f, 1));
+    const Template rig(Json::parse(R"({"name": "Rig", "children": [{"name": "Tool",
+        "components": [{"type": "Animator", "fields": {"controller": "Ctl_Dab", "speed": 2}}],
+        "children": [{"name": "Tip"}]}]})"),
+                       [&](const std::string& address, const std::type_info&) -> std::shared_ptr<Asset> {
+                           EXPECT_EQ(address, "Ctl_Dab");
+                           return controller;
+                       });
+    SceneObject& copy = rig.Instantiate();
+    const Ref<Animator> animator = copy.Find("Tool")->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->Controller(), controller);
+    animator->SetTrigger("Dab");
+    Step(8);
+    EXPECT_NEAR(copy.Find("Tool/Tip")->GetTransform().LocalPosition().x, 16 * FrameTime / 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ContactListener2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -216,6 +218,26 @@ TEST_F(Physics2DTest, QueriesFindRunningCollidersOnTheMaskedLayers) {
     spot.SetEnabled(false);
     EXPECT_FALSE(spot.OverlapPoint({1, 1}));
     EXPECT_THAT(Physics2D::OverlapPointAll({1, 1}), ElementsAre(Ref<Collider2D>(back)));
+}
+
+TEST_F(Physics2DTest, TemplatesShapeTheColliders) {
+    const Template tool(Json::parse(R"({"name": "Tool", "children": [
+        {"name": "Tip", "components": [
+            {"type": "CircleCollider2D", "fields": {"radius": 0.25, "offset": [1, 0], "isTrigger": true}}]},
+        {"name": "Area", "components": [
+            {"type": "PolygonCollider2D", "fields": {"points": [[0, 0], [2, 0], [0, 2]]}},
+            {"type": "BoxCollider2D", "fields": {"size": [4, 1]}}]}]})"),
+                        nullptr);
+    SceneObject& copy = tool.Instantiate();
+    const Ref<CircleCollider2D> tip = copy.Find("Tip")->GetComponent<CircleCollider2D>();
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->IsTrigger());
+    EXPECT_EQ(tip->WorldShape().Center, Vec2(1, 0));
+    EXPECT_EQ(tip->Radius(), 0.25f);
+    const SceneObject& area = *copy.Find("Area");
+    EXPECT_EQ(area.GetComponent<PolygonCollider2D>()->Points().size(), 3u);
+    EXPECT_EQ(area.GetComponent<BoxCollider2D>()->Bounds(), (Rect{-2, -0.5f, 4, 1}));
+    EXPECT_THROW(PolygonCollider2D().Validate(), Error);
 }
 
 }  // namespace
