@@ -10,10 +10,6 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
-long Bench::Allocations() {
-    return allocations.load(std::memory_order_relaxed);
-}
-
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -34,3 +30,11 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+namespace Bench {
+
+long Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+}  // namespace Bench

@@ -1,9 +1,10 @@
-/// Counts the program's heap allocations, for the benchmarks that must make none.
+/// Counts the allocations that the benchmarks make: every case that must not allocate once warm reports its count
+/// a frame.
 #pragma once
 
 namespace Bench {
 
-/// Allocations through `operator new` since the program began.
+/// How many times `operator new` has run in the process so far.
 long Allocations();
 
 }  // namespace Bench

@@ -8,6 +8,7 @@
 #include "engine/base/TypeBuilder.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -66,6 +67,7 @@ void RegisterTypes() {
     Add<Engine::ParticleSystem>();
     Add<Engine::LineRenderer>();
     AddImageFormats();
+    AddMaterialFormat();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();
