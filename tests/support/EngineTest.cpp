@@ -15,7 +15,9 @@ constexpr auto testDate = std::chrono::sys_days{std::chrono::year{2024} / 6 / 1}
 }  // namespace
 
 EngineTest::EngineTest() {
-    Engine::RegisterTypes();
+    // The registry belongs to the process, not to a launch.
+    static const bool registered = (Engine::RegisterTypes(), true);
+    (void)registered;
     Relaunch();
 }
 

@@ -3,6 +3,10 @@
 /// A tween belongs to the scope that it was made in: ending the scope kills it without a callback. So does the
 /// destruction of its target when that is an `Object`, so a tween never touches a dead object. Handles are small
 /// values; copies steer the same tween, and once it is over every call on them does nothing. Main thread only.
+///
+/// Start one with `Tweens::To` and its kin below, or the helpers for transforms, colours and text, and chain its
+/// options: `Tweens::Move(*this, GetTransform(), end, 1s).SetEase(Ease::Linear).OnComplete(...)`. Tweens move in
+/// the frame's tween phase, after the updates and the waits; one started during that phase first moves a frame later.
 #pragma once
 
 #include <concepts>

@@ -314,7 +314,7 @@ bool TweenRunner::Pass(TweenRecord& sequence, double time, bool isForward, std::
 void TweenRunner::Fire(TweenCallback& callback) {
     if (!callback) return;
     // Moved out while it runs, so that replacing it from inside cannot destroy it mid-call.
-    TweenCallback running = std::move(callback);
+    TweenCallback running = std::exchange(callback, TweenCallback{});
     Guarded(running);
     if (!callback) callback = std::move(running);
 }

@@ -156,4 +156,13 @@ T LoadConfig(const std::string& name) {
     return config;
 }
 
+/// The same for a configuration whose defaults are those of a new `T`: without the asset, only the settings are
+/// laid over them.
+template <class T>
+T LoadOptionalConfig(const std::string& name) {
+    T config;
+    Detail::ReadConfig(name, Types::Add<T>(), &config, true);
+    return config;
+}
+
 }  // namespace Engine

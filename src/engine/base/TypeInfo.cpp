@@ -218,8 +218,9 @@ TypeInfo& Types::Declare(const std::type_info& id) {
     return info;
 }
 
-void Detail::ReadConfig(const std::string& name, const TypeInfo& type, void* config) {
-    const Json fields = Service<Environment>().ReadConfig(name);
+void Detail::ReadConfig(const std::string& name, const TypeInfo& type, void* config, bool isOptional) {
+    const Environment& environment = Service<Environment>();
+    const Json fields = isOptional ? environment.ReadOptionalConfig(name) : environment.ReadConfig(name);
     ReadContext context;
     try {
         type.ReadFields(config, fields, context);

@@ -135,7 +135,7 @@ TypeInfo& Declare(const std::type_info& id);
 }  // namespace Types
 
 namespace Detail {
-void ReadConfig(const std::string& name, const TypeInfo& type, void* config);
+void ReadConfig(const std::string& name, const TypeInfo& type, void* config, bool isOptional = false);
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 /// button is a finger like any other, and is finger 0 when nothing else touches.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -126,7 +127,7 @@ public:
     void InjectTouchMove(int fingerId, Vec2 position);
     void InjectTouchUp(int fingerId, Vec2 position);
     void InjectTouchCancel(int fingerId);
-    /// Moves the mouse without pressing; a finger 0 that the mouse holds follows.
+    /// Moves the mouse; the finger that its left button holds, if pressed, follows.
     void InjectMouseMove(Vec2 position);
     void InjectMouseButton(int button, bool down, Vec2 position);
     void InjectWheel(Vec2 steps);

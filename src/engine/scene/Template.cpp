@@ -69,7 +69,6 @@ public:
         for (const Entry& entry : _entries) {
             if (!entry.Fields) continue;
             AtOrigin(entry.Origin, [&] {
-                if (!entry.Fields->is_object()) throw Error("the fields must be an object");
                 TemplateContext context(*_root, entry.Target->GetObject(), entry.Up, _resolve);
                 Types::Of(*entry.Target).ReadFields(dynamic_cast<void*>(entry.Target), *entry.Fields, context);
             });

@@ -46,6 +46,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class World;
 
     Vec3 _offset{0};
     Quat _localRotation = NoRotation;

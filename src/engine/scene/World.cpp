@@ -27,12 +27,12 @@ Scene& World::LoadScene(std::string name, const Template& content, LoadSceneMode
     // Active before its objects wake, so that what they make lands in it.
     if (becomesActive) _active = &scene;
 
-    // One copy of the whole tree, so that references between its roots stay within the scene. Being new, its
-    // transforms are all stale.
+    // One copy of the whole tree, so that references between its roots stay within the scene.
     std::unique_ptr<SceneObject> copy = content.Root().CloneDetached();
     for (auto& root : copy->_children) {
         root->_parent = nullptr;
         root->_scene = &scene;
+        root->_transform->Invalidate();
         scene._roots.push_back(std::move(root));
     }
     copy->_children.clear();

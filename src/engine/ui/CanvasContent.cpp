@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace Engine {
@@ -39,7 +40,10 @@ void Collect(const SceneObject& object, Context context, std::vector<CanvasItem>
     }
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+        // A graphic without a rectangle has nowhere to be; the content check reports it.
+        if (!graphic || !graphic->IsActiveAndEnabled() || !dynamic_cast<RectTransform*>(&object.GetTransform())) {
+            continue;
+        }
         items.push_back({graphic, context.Groups.Alpha, context.Groups.BlocksRaycasts, context.Clip, context.Punch});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {

@@ -25,6 +25,10 @@ RectTransform& Graphic::Rect() const {
     return *rect;
 }
 
+void Graphic::Validate() const {
+    Rect();
+}
+
 Ref<Canvas> Graphic::GetCanvas() const {
     return GetObject().GetComponentInParent<Canvas>();
 }

@@ -49,6 +49,9 @@ public:
     /// Asks for the mesh to be made again before it is next drawn.
     void SetVerticesDirty() { _isMeshDirty = true; }
 
+    /// Throws when the object has no `RectTransform`.
+    void Validate() const override;
+
     /// Made again if it is dirty or the rectangle changed since.
     const UIMesh& Mesh();
 

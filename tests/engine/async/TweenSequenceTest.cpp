@@ -41,7 +41,7 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksLayOutTheTimeline
                                   .AppendInterval(0.5f)
                                   .AppendCallback([this] { Log("callback"); })
                                   .Append(Track(c, 10, 1, "c"))
-                                  .Insert(0.25f, Track(d, 10, 0.5f, "d"))
+                                  .Insert(0.25f, Track(d, 10, 0.5f, "d").SetDelay(0.25f))
                                   .PrependInterval(0.5f)
                                   .OnComplete([this] { Log("sequence complete"); });
     EXPECT_EQ(sequence.Duration(), 3);
@@ -51,7 +51,7 @@ TEST_F(TweenSequenceTest, AppendJoinInsertIntervalsAndCallbacksLayOutTheTimeline
     EXPECT_EQ(c, 0);
     StepSeconds(2.5f);
     EXPECT_THAT(events,
-                ElementsAre("0.50 start a", "0.50 start b", "0.75 start d", "1.00 end b", "1.25 end d", "1.50 end a",
+                ElementsAre("0.50 start a", "0.50 start b", "1.00 end b", "1.00 start d", "1.50 end a", "1.50 end d",
                             "2.00 callback", "2.00 start c", "3.00 end c", "3.00 sequence complete"));
     EXPECT_FALSE(sequence.IsActive());
 }

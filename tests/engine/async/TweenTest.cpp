@@ -200,13 +200,14 @@ TEST_F(TweenTest, KillingRunsOnlyOnKillAndCompletingRunsBoth) {
          [](const Tween&, const int& target) { EXPECT_EQ(Tweens::Complete(target), 1); },
          10,
          {"start", "step", "complete", "kill"}},
+        {"kill by id", [](const Tween&, const int&) { EXPECT_EQ(Tweens::KillById(7), 1); }, 5, {"start", "kill"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const int target = 0;
         value = 0;
         events.clear();
-        const Tween tween = Watch(Animate(10, 1).SetEase(Ease::Linear).SetTarget(target));
+        const Tween tween = Watch(Animate(10, 1).SetEase(Ease::Linear).SetTarget(target).SetId(7));
         Step(30);
         c.Stop(tween, target);
         EXPECT_FALSE(tween.IsActive());

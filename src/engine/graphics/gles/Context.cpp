@@ -12,6 +12,7 @@
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/RenderView.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gles/LeaksIgnored.h"
 
 namespace Engine::Gles {
 
@@ -187,6 +188,7 @@ void Context::Draw(const DrawList& list, const RenderView& view, const TextureOb
             const glm::ivec4 box = PixelBox(area);
             glScissor(box.x, box.y, box.z, box.w);
         }
+        const LeaksIgnored ignored;  // the driver compiles and keeps a variant of the program for each new state
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.FirstIndex) * 4));
     }
@@ -362,6 +364,7 @@ void TextureObject::Read(glm::ivec4 area, Color32* into) const {
 }
 
 ProgramObject::ProgramObject(Context& context, const Shader& shader) : _life(context.Life()) {
+    const LeaksIgnored ignored;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, shader.VertexSource(), shader.Name());
     GLuint fragment = 0;
     try {

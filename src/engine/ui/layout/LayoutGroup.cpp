@@ -44,9 +44,10 @@ void LayoutGroup::SetLayoutInput(float min, float preferred, float flexible, Axi
 }
 
 float LayoutGroup::AlignmentOnAxis(Axis axis) const {
+    // The alignments run row by row from the upper left: the column gives the horizontal, the row the vertical.
     const int alignment = static_cast<int>(_childAlignment);
-    return axis == Axis::Horizontal ? static_cast<float>(alignment % 3) * 0.5f
-                                    : static_cast<float>(alignment / 3) * 0.5f;
+    const int step = axis == Axis::Horizontal ? alignment % 3 : alignment / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) const {

@@ -194,13 +194,16 @@ bool Font::ResolveIn(char32_t code, bool bold, int depth, Glyph& found) const {
     });
 }
 
-GlyphAtlas::Entry Font::AtlasGlyph(const Glyph& glyph, int pixelSize) const {
+GlyphAtlas::Entry Font::AtlasGlyph(const Glyph& glyph, int pixelSize, int blur) const {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    blur = std::clamp(blur, 0, MaxBlur);
+    // Font, glyph, size, blur and thickening: 32, 16, 10, 5 and 1 bits.
     const std::uint64_t key = static_cast<std::uint64_t>(glyph.Source->InstanceId()) << 32 |
-                              static_cast<std::uint64_t>(glyph.Index & 0xFFFFF) << 12 |
-                              static_cast<std::uint64_t>(pixelSize) << 1 | (glyph.Embolden ? 1 : 0);
+                              static_cast<std::uint64_t>(glyph.Index & 0xFFFF) << 16 |
+                              static_cast<std::uint64_t>(pixelSize) << 6 | static_cast<std::uint64_t>(blur) << 1 |
+                              (glyph.Embolden ? 1 : 0);
     if (const GlyphAtlas::Entry* known = _atlas.Find(key)) return *known;
-    const GlyphBitmap bitmap = glyph.Source->Render(glyph.Index, pixelSize, glyph.Embolden);
+    const GlyphBitmap bitmap = Blurred(glyph.Source->Render(glyph.Index, pixelSize, glyph.Embolden), blur);
     if (const GlyphAtlas::Entry* added = _atlas.Add(key, bitmap)) return *added;
     Log::Info("the glyph atlas of {} is full at {} texels: starting it afresh", Name(), AtlasMaxSize);
     _atlas.Clear();

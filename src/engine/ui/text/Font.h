@@ -30,6 +30,7 @@ class Font final : public Asset {
 public:
     /// Glyphs are rasterised at most this many pixels to the em, and drawn larger by scaling.
     static constexpr int MaxPixelSize = 512;
+    static constexpr int MaxBlur = 31;
 
     /// A glyph of one font of a chain, and whether it is to be thickened because no bold face has it.
     struct Glyph {
@@ -81,7 +82,8 @@ public:
     /// The glyph's place in the atlas of text drawn in this font, whichever font of the chain it comes from; it is
     /// rasterised on first use. The atlas has one page, so that a label draws from one texture; when the page is
     /// full at its largest it is cleared, and labels lay their glyphs out again.
-    GlyphAtlas::Entry AtlasGlyph(const Glyph& glyph, int pixelSize) const;
+    /// A `blur` radius in pixels (up to `MaxBlur`) gives the glyph's soft shadow.
+    GlyphAtlas::Entry AtlasGlyph(const Glyph& glyph, int pixelSize, int blur = 0) const;
     const GlyphAtlas& Atlas() const { return _atlas; }
     /// The atlas's page, its changes uploaded; null before any glyph was rasterised. Each generation of the atlas
     /// gets a texture of its own, so that whoever holds an older one still draws what its coordinates meant.

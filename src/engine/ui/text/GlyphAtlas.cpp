@@ -18,7 +18,48 @@ AtlasRect Union(const AtlasRect& a, const AtlasRect& b) {
     return {x, y, std::max(a.X + a.Width, b.X + b.Width) - x, std::max(a.Y + a.Height, b.Y + b.Height) - y};
 }
 
+/// One pass of a box blur of `radius` along rows (`step` 1) or columns (`step` the width), in place.
+void BoxBlur(std::vector<int>& values, int count, int lines, int step, int lineStep, int radius) {
+    std::vector<int> line(count);
+    const int window = 2 * radius + 1;
+    for (int l = 0; l < lines; ++l) {
+        const auto at = [&](int i) -> int& { return values[static_cast<std::size_t>(l * lineStep + i * step)]; };
+        for (int i = 0; i < count; ++i) line[i] = at(i);
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i) sum += i >= 0 && i < count ? line[i] : 0;
+        for (int i = 0; i < count; ++i) {
+            at(i) = sum / window;
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            sum += (entering < count ? line[entering] : 0) - (leaving >= 0 ? line[leaving] : 0);
+        }
+    }
+}
+
 }  // namespace
+
+GlyphBitmap Blurred(const GlyphBitmap& bitmap, int radius) {
+    if (radius <= 0 || bitmap.Width <= 0 || bitmap.Height <= 0) return bitmap;
+    GlyphBitmap result{.Width = bitmap.Width + 2 * radius,
+                       .Height = bitmap.Height + 2 * radius,
+                       .Left = bitmap.Left - radius,
+                       .Top = bitmap.Top + radius};
+    std::vector<int> values(static_cast<std::size_t>(result.Width) * result.Height, 0);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        for (int x = 0; x < bitmap.Width; ++x) {
+            values[static_cast<std::size_t>(y + radius) * result.Width + x + radius] =
+                bitmap.Coverage[static_cast<std::size_t>(y) * bitmap.Width + x];
+        }
+    }
+    // Three box blurs of a third of the radius come close to a Gaussian.
+    const int pass = std::max(1, radius / 3);
+    for (int i = 0; i < 3; ++i) {
+        BoxBlur(values, result.Width, result.Height, 1, result.Width, pass);
+        BoxBlur(values, result.Height, result.Width, result.Width, 1, pass);
+    }
+    result.Coverage.assign(values.begin(), values.end());
+    return result;
+}
 
 GlyphAtlas::GlyphAtlas(int initialPageSize, int maxPageSize, int maxPages)
     : _initialPageSize(std::max(8, initialPageSize)),

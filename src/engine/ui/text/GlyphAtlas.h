@@ -23,6 +23,9 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> Coverage;
 };
 
+/// The same coverage blurred by about `radius` texels (three box blurs), grown by the radius on every side.
+GlyphBitmap Blurred(const GlyphBitmap& bitmap, int radius);
+
 /// A rectangle of a page in texels, from its top-left texel.
 struct AtlasRect {
     int X = 0, Y = 0, Width = 0, Height = 0;

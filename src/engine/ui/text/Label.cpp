@@ -43,7 +43,8 @@ void Label::Reflect(TypeBuilder<Label>& type) {
         .Property("lineSpacing", &Label::LineSpacing, &Label::SetLineSpacing)
         .Property("visibleCharacters", &Label::VisibleCharacters, &Label::SetVisibleCharacters)
         .Property("shadowColor", &Label::ShadowColor, &Label::SetShadowColor)
-        .Property("shadowOffset", &Label::ShadowOffset, &Label::SetShadowOffset);
+        .Property("shadowOffset", &Label::ShadowOffset, &Label::SetShadowOffset)
+        .Property("shadowSoftness", &Label::ShadowSoftness, &Label::SetShadowSoftness);
 }
 
 void Label::SetText(std::string_view text) {
@@ -131,6 +132,13 @@ void Label::SetShadowColor(Color color) {
 void Label::SetShadowOffset(Vec2 offset) {
     if (offset == _shadowOffset) return;
     _shadowOffset = offset;
+    SetVerticesDirty();
+}
+
+void Label::SetShadowSoftness(float softness) {
+    softness = std::max(softness, 0.0f);
+    if (softness == _shadowSoftness) return;
+    _shadowSoftness = softness;
     SetVerticesDirty();
 }
 
@@ -222,15 +230,20 @@ void Label::PopulateMesh(UIMesh& mesh) const {
     const std::size_t visible =
         _visibleCharacters < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(_visibleCharacters);
 
+    const bool hasShadow = _shadowColor.a > 0;
+    const int blur = std::min(static_cast<int>(std::lround(_shadowSoftness * _meshPixelsPerUnit)), Font::MaxBlur);
+
     // Every glyph goes into the atlas first, which may grow or even start afresh; only then are places read.
     std::vector<GlyphAtlas::Entry> entries(layout.Glyphs.size());
+    std::vector<GlyphAtlas::Entry> shadows(hasShadow ? layout.Glyphs.size() : 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int clears = font->Atlas().Clears();
         for (std::size_t i = 0; i < layout.Glyphs.size(); ++i) {
             const PlacedGlyph& glyph = layout.Glyphs[i];
-            if (glyph.Character < visible) {
-                entries[i] = font->AtlasGlyph(glyph.Glyph, PixelSize(glyph.Size * _meshPixelsPerUnit));
-            }
+            if (glyph.Character >= visible) continue;
+            const int pixels = PixelSize(glyph.Size * _meshPixelsPerUnit);
+            entries[i] = font->AtlasGlyph(glyph.Glyph, pixels);
+            if (hasShadow) shadows[i] = blur > 0 ? font->AtlasGlyph(glyph.Glyph, pixels, blur) : entries[i];
         }
         if (font->Atlas().Clears() == clears) break;
     }
@@ -240,16 +253,17 @@ void Label::PopulateMesh(UIMesh& mesh) const {
 
     const float pageSize = static_cast<float>(font->Atlas().Pages()[0].Size);
     const RichText& text = Parsed();
-    const auto addGlyphs = [&](Vec2 offset, const std::optional<Color>& color) {
+    const auto addGlyphs = [&](const std::vector<GlyphAtlas::Entry>& places, Vec2 offset,
+                               const std::optional<Color>& color) {
         for (std::size_t i = 0; i < layout.Glyphs.size(); ++i) {
             const PlacedGlyph& glyph = layout.Glyphs[i];
-            const AtlasRect& place = entries[i].Place;
+            const AtlasRect& place = places[i].Place;
             if (glyph.Character >= visible || place.IsEmpty()) continue;
             const float unit = glyph.Size / static_cast<float>(PixelSize(glyph.Size * _meshPixelsPerUnit));
             const Vec2 pen = glyph.Pen + offset;
-            const float left = pen.x + static_cast<float>(entries[i].Left) * unit;
+            const float left = pen.x + static_cast<float>(places[i].Left) * unit;
             const float right = left + static_cast<float>(place.Width) * unit;
-            const float top = pen.y + static_cast<float>(entries[i].Top) * unit;
+            const float top = pen.y + static_cast<float>(places[i].Top) * unit;
             const float bottom = top - static_cast<float>(place.Height) * unit;
             const float slant = glyph.Italic ? Slant : 0;
             const float leanTop = (top - pen.y) * slant;
@@ -265,8 +279,8 @@ void Label::PopulateMesh(UIMesh& mesh) const {
                          {{right + leanTop, top}, {u1, vTop}, tint}, {{left + leanTop, top}, {u0, vTop}, tint});
         }
     };
-    if (_shadowColor.a > 0) addGlyphs(_shadowOffset, _shadowColor);
-    addGlyphs({0, 0}, std::nullopt);
+    if (hasShadow) addGlyphs(shadows, _shadowOffset, _shadowColor);
+    addGlyphs(entries, {0, 0}, std::nullopt);
 }
 
 }  // namespace Engine

@@ -65,6 +65,9 @@ public:
     void SetShadowColor(Color color);
     Vec2 ShadowOffset() const { return _shadowOffset; }
     void SetShadowOffset(Vec2 offset);
+    /// How far the shadow's edge is blurred, in canvas units; 0 gives a crisp copy.
+    float ShadowSoftness() const { return _shadowSoftness; }
+    void SetShadowSoftness(float softness);
 
     /// The text as laid out in the current rectangle.
     const TextLayout& Layout() const;
@@ -107,6 +110,7 @@ private:
     int _visibleCharacters = -1;
     Color _shadowColor = Color::Clear();
     Vec2 _shadowOffset{2, -2};
+    float _shadowSoftness = 0;
 
     mutable std::optional<RichText> _parsed;
     mutable std::optional<TextLayout> _layout;

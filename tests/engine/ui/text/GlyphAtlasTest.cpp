@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/GlyphAtlas.h"
@@ -91,6 +93,22 @@ TEST(GlyphAtlas, RefusesWhenItsLastPageIsFullUntilCleared) {
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->Place, (AtlasRect{1, 1, 6, 6}));
     EXPECT_TRUE(Holds(atlas, *entry, Pattern(key, 6, 6)));
+}
+
+TEST(GlyphAtlas, BlurSpreadsInkWithoutLosingMuch) {
+    GlyphBitmap square{.Width = 12, .Height = 12, .Left = 2, .Top = 12};
+    square.Coverage.assign(144, 255);
+    const GlyphBitmap soft = Blurred(square, 6);
+    EXPECT_EQ(soft.Width, 24);
+    EXPECT_EQ(soft.Height, 24);
+    EXPECT_EQ(soft.Left, -4);
+    EXPECT_EQ(soft.Top, 18);
+    const auto sum = [](const GlyphBitmap& b) { return std::accumulate(b.Coverage.begin(), b.Coverage.end(), 0.0); };
+    EXPECT_NEAR(sum(soft), sum(square), sum(square) * 0.03);
+    EXPECT_GT(soft.Coverage[3 * 24 + 12], 0) << "ink beyond the old edge";
+    EXPECT_LT(soft.Coverage[12 * 24 + 6], 255) << "and less at it";
+    EXPECT_EQ(soft.Coverage[0], 0);
+    EXPECT_EQ(Blurred(square, 0).Coverage, square.Coverage);
 }
 
 }  // namespace
