@@ -1,47 +1,18 @@
 // Frames of the tween runner with a screenful of tweens: moves of transforms, value tweens with callbacks, and
 // tweens that start again as they end. "allocs/frame" must stay 0.
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/EngineTypes.h"
 #include "engine/async/TransformTweens.h"
 #include "engine/async/TweenRunner.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -69,10 +40,10 @@ struct Launch {
 void Measure(benchmark::State& state) {
     TweenRunner& runner = Service<TweenRunner>();
     for (int i = 0; i < 120; ++i) runner.Advance(FrameTime, FrameTime);
-    const long before = allocations.load();
+    const long before = Bench::Allocations();
     for (auto _ : state) runner.Advance(FrameTime, FrameTime);
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(Bench::Allocations() - before) /
+                                                        static_cast<double>(state.iterations()));
     state.counters["tweens"] = runner.Count();
 }
 

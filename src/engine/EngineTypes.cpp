@@ -8,8 +8,10 @@
 #include "engine/base/TypeBuilder.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -66,6 +68,8 @@ void RegisterTypes() {
     Add<Engine::ParticleSystem>();
     Add<Engine::LineRenderer>();
     AddImageFormats();
+    AddMaterialFormat();
+    AddSpriteFormat();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();

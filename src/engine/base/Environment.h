@@ -27,6 +27,9 @@ struct Environment {
 
     /// The fields of resources/<name>.json with the settings laid over them. Throws when the asset is missing.
     Json ReadConfig(const std::string& name) const;
+    /// The same, except that a missing asset counts as one without fields: for configurations whose code holds
+    /// their defaults.
+    Json ReadOptionalConfig(const std::string& name) const;
 };
 
 }  // namespace Engine

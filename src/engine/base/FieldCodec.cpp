@@ -1,5 +1,6 @@
 #include "engine/base/FieldCodec.h"
 
+#include <charconv>
 #include <limits>
 
 namespace Engine {
@@ -58,6 +59,13 @@ void ReadAxes(const Json& json, Vector& value, std::size_t least, std::string_vi
         if (!json[i].is_number()) ThrowUnfitValue(json, expected);
         ReadValue(json[i], value[static_cast<typename Vector::length_type>(i)]);
     }
+}
+
+template <class Vector>
+Json WriteAxes(const Vector& value) {
+    Json json = Json::array();
+    for (typename Vector::length_type i = 0; i < Vector::length(); ++i) json.push_back(WriteValue(value[i]));
+    return json;
 }
 
 }  // namespace
@@ -149,6 +157,73 @@ void ReadValue(const Json& json, Rect& value) {
     Vec4 numbers{};
     ReadAxes(json, numbers, 4, "[x, y, width, height]");
     value = {numbers.x, numbers.y, numbers.z, numbers.w};
+}
+
+Json WriteValue(bool value) {
+    return value;
+}
+
+Json WriteValue(int value) {
+    return value;
+}
+
+Json WriteValue(unsigned value) {
+    return value;
+}
+
+Json WriteValue(std::int64_t value) {
+    return value;
+}
+
+Json WriteValue(float value) {
+    // JSON numbers are doubles; 0.1f as a double would be written 0.10000000149011612.
+    if (!std::isfinite(value)) throw Error("{} cannot be written as a number", value);
+    char text[32];
+    const auto [end, failure] = std::to_chars(std::begin(text), std::end(text), value);
+    double shortest = value;
+    if (failure == std::errc{}) std::from_chars(std::begin(text), end, shortest);
+    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+Json WriteValue(double value) {
+    if (!std::isfinite(value)) throw Error("{} cannot be written as a number", value);
+    return value;
+}
+
+Json WriteValue(const std::string& value) {
+    return value;
+}
+
+Json WriteValue(const Json& value) {
+    return value;
+}
+
+Json WriteValue(Vec2 value) {
+    return WriteAxes(value);
+}
+
+Json WriteValue(Vec2i value) {
+    return WriteAxes(value);
+}
+
+Json WriteValue(Vec3 value) {
+    return WriteAxes(value);
+}
+
+Json WriteValue(Vec4 value) {
+    return WriteAxes(value);
+}
+
+Json WriteValue(const Quat& value) {
+    return WriteAxes(ToEuler(value));
+}
+
+Json WriteValue(const Color& value) {
+    return WriteAxes(Vec4(value.r, value.g, value.b, value.a));
+}
+
+Json WriteValue(const Rect& value) {
+    return WriteAxes(Vec4(value.x, value.y, value.width, value.height));
 }
 
 }  // namespace Engine

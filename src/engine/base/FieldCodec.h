@@ -1,4 +1,5 @@
-/// How each kind of field is read from content and copied into a clone. Specialise `FieldCodec` to add a kind.
+/// How each kind of field is read from content, copied into a clone and written back as JSON (saves do that).
+/// Specialise `FieldCodec` to add a kind; one without `Write` cannot be saved.
 ///
 ///   flag, number, text, Json     as they stand
 ///   enumeration                  its name or its number
@@ -8,9 +9,14 @@
 ///   Ref<T>                       a path from the component's object ("." itself, "..", "Child/Leaf", "/From/Root")
 ///   shared_ptr<an Asset>         its address
 ///   vector, array, map, optional of any of these; a struct with `Reflect`, as an object of its fields
+///   map with whole-number keys   an object whose keys are the numbers in decimal
+///
+/// Written values read back to the same value: enumerations by name where they have one, colours and numbers as
+/// numbers. A reference cannot be written.
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <vector>
@@ -44,6 +50,25 @@ void ReadValue(const Json& json, Quat& value);
 void ReadValue(const Json& json, Color& value);
 void ReadValue(const Json& json, Rect& value);
 
+Json WriteValue(bool value);
+Json WriteValue(int value);
+Json WriteValue(unsigned value);
+Json WriteValue(std::int64_t value);
+/// The shortest decimal that reads back to the same float.
+Json WriteValue(float value);
+Json WriteValue(double value);
+Json WriteValue(const std::string& value);
+Json WriteValue(const Json& value);
+Json WriteValue(Vec2 value);
+Json WriteValue(Vec2i value);
+Json WriteValue(Vec3 value);
+Json WriteValue(Vec4 value);
+/// [x, y, z] in degrees.
+Json WriteValue(const Quat& value);
+/// [r, g, b, a].
+Json WriteValue(const Color& value);
+Json WriteValue(const Rect& value);
+
 [[noreturn]] void ThrowUnfitValue(const Json& json, std::string_view expected);
 
 /// Base of the codecs whose values hold no reference to a scene object.
@@ -59,12 +84,20 @@ struct FieldCodec {
         Types::Add<V>().ReadFields(&value, json, context);
     }
     static void Copy(const V& from, V& to, const CloneMap& map) { Types::Add<V>().CopyFields(&from, &to, map); }
+    static Json Write(const V& value) { return Types::Add<V>().WriteFields(&value); }
+};
+
+/// A kind whose codec can write it.
+template <class V>
+concept WritableField = requires(const V& value) {
+    { FieldCodec<V>::Write(value) } -> std::same_as<Json>;
 };
 
 template <class V>
     requires requires(const Json& json, V& value) { ReadValue(json, value); }
 struct FieldCodec<V> : CopiedByValue<V> {
     static void Read(const Json& json, V& value, ReadContext&) { ReadValue(json, value); }
+    static Json Write(const V& value) { return WriteValue(value); }
 };
 
 template <class V>
@@ -76,6 +109,11 @@ struct FieldCodec<V> : CopiedByValue<V> {
         if (json.is_string()) found = EnumFromName<V>(json.get_ref<const std::string&>());
         if (!found) ThrowUnfitValue(json, "a value of " + ShortTypeName(typeid(V)));
         value = *found;
+    }
+    static Json Write(V value) {
+        const std::string_view name = EnumName(value);
+        if (name.empty()) return static_cast<std::int64_t>(value);
+        return std::string(name);
     }
 };
 
@@ -101,6 +139,10 @@ struct FieldCodec<std::shared_ptr<A>> : CopiedByValue<std::shared_ptr<A>> {
         value = std::dynamic_pointer_cast<A>(asset);
         if (asset && !value) ThrowUnfitValue(json, "the address of a " + ShortTypeName(typeid(A)));
     }
+    static Json Write(const std::shared_ptr<A>& value) {
+        if (!value) return nullptr;
+        return value->Name();
+    }
 };
 
 template <class V>
@@ -112,6 +154,11 @@ struct FieldCodec<std::optional<V>> {
     static void Copy(const std::optional<V>& from, std::optional<V>& to, const CloneMap& map) {
         to.reset();
         if (from) FieldCodec<V>::Copy(*from, to.emplace(), map);
+    }
+    static Json Write(const std::optional<V>& value)
+        requires WritableField<V>
+    {
+        return value ? FieldCodec<V>::Write(*value) : Json(nullptr);
     }
 };
 
@@ -126,6 +173,13 @@ struct FieldCodec<std::vector<V>> {
         to.clear();
         for (const V& item : from) FieldCodec<V>::Copy(item, to.emplace_back(), map);
     }
+    static Json Write(const std::vector<V>& values)
+        requires WritableField<V>
+    {
+        Json json = Json::array();
+        for (const V& item : values) json.push_back(FieldCodec<V>::Write(item));
+        return json;
+    }
 };
 
 template <class V, std::size_t N>
@@ -136,6 +190,13 @@ struct FieldCodec<std::array<V, N>> {
     }
     static void Copy(const std::array<V, N>& from, std::array<V, N>& to, const CloneMap& map) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<V>::Copy(from[i], to[i], map);
+    }
+    static Json Write(const std::array<V, N>& values)
+        requires WritableField<V>
+    {
+        Json json = Json::array();
+        for (const V& item : values) json.push_back(FieldCodec<V>::Write(item));
+        return json;
     }
 };
 
@@ -151,6 +212,44 @@ struct FieldCodec<std::map<std::string, V>> {
     static void Copy(const Map& from, Map& to, const CloneMap& map) {
         to.clear();
         for (const auto& [key, item] : from) FieldCodec<V>::Copy(item, to[key], map);
+    }
+    static Json Write(const Map& values)
+        requires WritableField<V>
+    {
+        Json json = Json::object();
+        for (const auto& [key, item] : values) json[key] = FieldCodec<V>::Write(item);
+        return json;
+    }
+};
+
+template <std::integral K, class V>
+    requires(!std::same_as<K, bool>)
+struct FieldCodec<std::map<K, V>> {
+    using Map = std::map<K, V>;
+
+    static void Read(const Json& json, Map& values, ReadContext& context) {
+        if (!json.is_object()) ThrowUnfitValue(json, "a map with whole-number keys");
+        values.clear();
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const std::string& text = it.key();
+            K key{};
+            const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), key);
+            if (failure != std::errc{} || end != text.data() + text.size() || text.empty()) {
+                ThrowUnfitValue(Json(text), "a whole-number key");
+            }
+            FieldCodec<V>::Read(*it, values[key], context);
+        }
+    }
+    static void Copy(const Map& from, Map& to, const CloneMap& map) {
+        to.clear();
+        for (const auto& [key, item] : from) FieldCodec<V>::Copy(item, to[key], map);
+    }
+    static Json Write(const Map& values)
+        requires WritableField<V>
+    {
+        Json json = Json::object();
+        for (const auto& [key, item] : values) json[std::to_string(key)] = FieldCodec<V>::Write(item);
+        return json;
     }
 };
 

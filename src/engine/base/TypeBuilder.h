@@ -45,6 +45,11 @@ public:
         field.Copy = [member](const void* from, void* to, const CloneMap& map) {
             FieldCodec<V>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
         };
+        if constexpr (WritableField<V>) {
+            field.Write = [member](const void* object) -> Json {
+                return FieldCodec<V>::Write(static_cast<const T*>(object)->*member);
+            };
+        }
         return *this;
     }
 
@@ -63,6 +68,11 @@ public:
             FieldCodec<V>::Copy(std::invoke(get, *static_cast<const T*>(from)), value, map);
             std::invoke(set, *static_cast<T*>(to), std::move(value));
         };
+        if constexpr (WritableField<V>) {
+            field.Write = [get](const void* object) -> Json {
+                return FieldCodec<V>::Write(std::invoke(get, *static_cast<const T*>(object)));
+            };
+        }
         return *this;
     }
 
@@ -143,6 +153,15 @@ template <class T>
 T LoadConfig(const std::string& name) {
     T config;
     Detail::ReadConfig(name, Types::Add<T>(), &config);
+    return config;
+}
+
+/// The same for a configuration whose defaults are those of a new `T`: without the asset, only the settings are
+/// laid over them.
+template <class T>
+T LoadOptionalConfig(const std::string& name) {
+    T config;
+    Detail::ReadConfig(name, Types::Add<T>(), &config, true);
     return config;
 }
 

@@ -140,6 +140,19 @@ void TypeInfo::CopyFields(const void* from, void* to, const CloneMap& map) const
     for (const FieldInfo& field : Fields) field.Copy(from, to, map);
 }
 
+Json TypeInfo::WriteFields(const void* object) const {
+    Json fields = Base ? Base->WriteFields(ToBase ? ToBase(const_cast<void*>(object)) : object) : Json::object();
+    for (const FieldInfo& field : Fields) {
+        if (!field.Write) throw Error("{}.{} cannot be written", ShortName(), field.Name);
+        try {
+            fields[field.Name] = field.Write(object);
+        } catch (const std::exception& failure) {
+            throw Error("{}.{}: {}", ShortName(), field.Name, failure.what());
+        }
+    }
+    return fields;
+}
+
 Json TypeInfo::Invoke(void* object, std::string_view method, std::span<const Json> arguments) const {
     void* owner = object;
     for (const TypeInfo* type = this; type; type = type->Base) {
@@ -205,8 +218,9 @@ TypeInfo& Types::Declare(const std::type_info& id) {
     return info;
 }
 
-void Detail::ReadConfig(const std::string& name, const TypeInfo& type, void* config) {
-    const Json fields = Service<Environment>().ReadConfig(name);
+void Detail::ReadConfig(const std::string& name, const TypeInfo& type, void* config, bool isOptional) {
+    const Environment& environment = Service<Environment>();
+    const Json fields = isOptional ? environment.ReadOptionalConfig(name) : environment.ReadConfig(name);
     ReadContext context;
     try {
         type.ReadFields(config, fields, context);

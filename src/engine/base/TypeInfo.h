@@ -47,6 +47,8 @@ struct MemberInfo {
 struct FieldInfo : MemberInfo {
     std::function<void(void* object, const Json& value, ReadContext&)> Read;
     std::function<void(const void* from, void* to, const CloneMap&)> Copy;
+    /// The value as `Read` takes it. Empty for a kind that cannot be written (a reference).
+    std::function<Json(const void* object)> Write;
 };
 
 struct MethodInfo : MemberInfo {
@@ -96,6 +98,9 @@ struct TypeInfo : MemberInfo {
     /// Sets the fields named by the keys of `fields`. Throws for an unknown name or an unfit value.
     void ReadFields(void* object, const Json& fields, ReadContext& context) const;
     void CopyFields(const void* from, void* to, const CloneMap& map) const;
+    /// Every field, those of the base types first, as an object that `ReadFields` reads back. Throws for a field
+    /// that cannot be written.
+    Json WriteFields(const void* object) const;
     /// Throws for an unknown name or unfit arguments. `object` is null for a static method.
     Json Invoke(void* object, std::string_view method, std::span<const Json> arguments = {}) const;
 
@@ -130,7 +135,7 @@ TypeInfo& Declare(const std::type_info& id);
 }  // namespace Types
 
 namespace Detail {
-void ReadConfig(const std::string& name, const TypeInfo& type, void* config);
+void ReadConfig(const std::string& name, const TypeInfo& type, void* config, bool isOptional = false);
 }
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ Display& Display::Open(Options options) {
 }
 
 Display::Display(Options options) : _options(std::move(options)), _native(std::make_unique<Native>()) {
-    if (_options.Size.x <= 0 || _options.Size.y <= 0) {
+    if (_options.Size.x < 0 || _options.Size.y < 0 || (_options.Size.x == 0) != (_options.Size.y == 0)) {
         throw Error("a window cannot be {}×{}", _options.Size.x, _options.Size.y);
     }
     if (_options.Aspect <= 0) throw Error("the picture's shape cannot be {}", _options.Aspect);
@@ -61,6 +61,7 @@ Display::Display(Options options) : _options(std::move(options)), _native(std::m
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     _isOffscreen = driver && std::string_view(driver) == "offscreen";
+    if (_options.Size == Vec2i(0)) _options.Size = FittedSize();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -127,6 +128,22 @@ void Display::Fit() {
     width = std::max(1.0f, std::round(width));
     height = std::max(1.0f, std::round(height));
     _viewport = {std::floor((window.x - width) / 2), std::floor((window.y - height) / 2), width, height};
+}
+
+Vec2i Display::FittedSize() const {
+    // Nine tenths of the desktop's usable height leaves room for its panels and the window's frame.
+    constexpr float share = 0.9f;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (_isOffscreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {720, 1280};
+    }
+    float height = static_cast<float>(usable.h) * share;
+    float width = height * _options.Aspect;
+    if (width > static_cast<float>(usable.w) * share) {
+        width = static_cast<float>(usable.w) * share;
+        height = width / _options.Aspect;
+    }
+    return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
 }
 
 Vec2i Display::ScreenSize() const {

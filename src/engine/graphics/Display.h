@@ -25,7 +25,7 @@ class Display {
 public:
     struct Options {
         std::string Title = "Display";
-        /// The window's size in pixels.
+        /// The window's size in pixels; zero fits the picture's shape to nine tenths of the desktop.
         Vec2i Size{720, 1280};
         /// Width over height of the game's picture.
         float Aspect = 9.0f / 16.0f;
@@ -76,6 +76,8 @@ private:
     struct Native;
 
     void Fit();
+    /// Nine tenths of the desktop, in the picture's shape; 720×1280 off screen.
+    Vec2i FittedSize() const;
 
     Options _options;
     std::unique_ptr<Native> _native;

@@ -141,6 +141,7 @@ void Graphics::Draw(const RenderView& view, const RenderTexture* target, const C
 }
 
 void Graphics::Render(const Camera& camera) {
+    if (!_isDrawingViews) _stats = {};
     const RenderView view = camera.View();
     Draw(view, camera.TargetTexture().get(), &camera);
 }
@@ -156,6 +157,7 @@ void Graphics::DrawScreenPass() {
 
 void Graphics::DrawViews() {
     _stats = {};
+    _isDrawingViews = true;
     Compact(_cameras, _camerasHaveGaps);
     // By depth, ties in the order of enabling; there are few cameras, and this sort needs no memory.
     _cameraOrder.assign(_cameras.begin(), _cameras.end());
@@ -168,6 +170,7 @@ void Graphics::DrawViews() {
         if (camera->_slot) Guarded([&] { Render(*camera); });
     }
     Guarded([&] { DrawScreenPass(); });
+    _isDrawingViews = false;
 }
 
 void Graphics::DrawFrame() {

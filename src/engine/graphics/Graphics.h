@@ -46,7 +46,8 @@ public:
     /// Draws everything that the screen shows into a new texture of the screen's size and reads it back, as the
     /// frame would show it on black: for screenshots and tests. Throws an `Error` when no display is open.
     std::shared_ptr<PixelTexture> CaptureScreen();
-    /// Draws one camera into its target now. Throws an `Error` when no display is open.
+    /// Draws one camera into its target now. Throws an `Error` when no display is open. Outside the draw phase the
+    /// stats then count this alone.
     void Render(const Camera& camera);
     /// Gathers, culls, sorts and batches what the view sees into `list`, without touching the graphics card.
     void Collect(const RenderView& view, DrawList& list);
@@ -82,6 +83,7 @@ private:
     static void Compact(std::vector<T*>& list, bool& hasGaps);
 
     bool _isDrawing = true;
+    bool _isDrawingViews = false;
     /// Stands in for the screen while it is captured.
     const RenderTexture* _screenTarget = nullptr;
     std::vector<Renderer*> _renderers;

@@ -1,6 +1,7 @@
 #include "engine/graphics/Material.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Json.h"
 
 namespace Engine {
 
@@ -85,6 +86,41 @@ Vec2 Material::GetTextureScale(std::string_view name) const {
 Vec2 Material::GetTextureOffset(std::string_view name) const {
     const Vec4 st = GetVector(std::string(name) + "_ST");
     return {st.z, st.w};
+}
+
+void AddMaterialFormat() {
+    AssetFormats::Add(".material", [](BytesView content) -> AssetFormats::Finisher {
+        auto json = std::make_shared<Json>(Json::parse(content));
+        if (!json->is_object() || !(*json)["shader"].is_string()) {
+            throw Error("a material is an object that names its \"shader\"");
+        }
+        return [json](const AssetLoader& load) -> std::shared_ptr<Asset> {
+            auto material = Material::Create((*json)["shader"].get<std::string>());
+            const Json& parameters = json->contains("parameters") ? (*json)["parameters"] : Json::object();
+            for (auto it = parameters.begin(); it != parameters.end(); ++it) {
+                const Json& value = *it;
+                if (value.is_number()) {
+                    material->SetFloat(it.key(), value.get<float>());
+                } else if (value.is_array() && !value.empty() && value.size() <= 4) {
+                    Vec4 vector(0);
+                    for (std::size_t i = 0; i < value.size(); ++i) vector[static_cast<int>(i)] = value[i].get<float>();
+                    material->SetVector(it.key(), vector);
+                } else if (value.is_string() && value.get_ref<const std::string&>().starts_with('#')) {
+                    const std::optional<Color> color = Color::FromHex(value.get_ref<const std::string&>());
+                    if (!color) throw Error("material parameter \"{}\" is no colour: {}", it.key(), value.dump());
+                    material->SetColor(it.key(), *color);
+                } else if (value.is_string()) {
+                    auto texture = std::dynamic_pointer_cast<Texture>(load(value.get<std::string>()));
+                    if (!texture) throw Error("material parameter \"{}\" names no texture: {}", it.key(), value.dump());
+                    material->SetTexture(it.key(), std::move(texture));
+                } else {
+                    throw Error("material parameter \"{}\" has no value that a shader takes: {}", it.key(),
+                                value.dump());
+                }
+            }
+            return material;
+        };
+    });
 }
 
 }  // namespace Engine

@@ -63,4 +63,10 @@ private:
     std::vector<Parameter> _parameters;
 };
 
+/// Registers ".material": a JSON object naming a built-in shader and setting parameters by name, each a number, a
+/// list of up to four numbers, a colour ("#rrggbb[aa]") or the address of a texture:
+///
+///     {"shader": "Peel", "parameters": {"_SpriteOffsetX": 0, "_BackColor": "#f4e1d2", "_BackTex": "Image_Strip"}}
+void AddMaterialFormat();
+
 }  // namespace Engine

@@ -5,10 +5,11 @@
 ///   "UI"        the same, for canvases; its "_Grey" float (0 to 1) fades the result to its luminance
 ///   "Grey"      the texture's luminance times the vertex colour: greyed-out pictures and controls
 ///   "Additive"  the texture times the vertex colour, added to what lies beneath: particles, glows
-///   "Peel"      a sheet peeling off from one side and showing its back: the float "_SpriteOffsetX" (0 flat, 1
-///               gone), the vector "_Direction" (x, y: the way the peel travels across the picture, default (-1, 0),
-///               from the right edge leftwards), the colour "_BackColor" and the texture "_BackTex" (drawn on the
-///               back when set, times the colour), and the float "_PixelsPerUnit" (accepted, not needed)
+///   "Peel"      a sheet folding back on itself from one side: the float "_SpriteOffsetX" (0 flat, 1 peeled off
+///               entirely), the vector "_Direction" (x, y: the way the fold travels across the picture; (-1, 0), from
+///               the right edge leftwards, unless set), and the back: the texture "_BackTex" (the whole texture, seen
+///               mirrored, which also gives the flap its outline; white unless set) times the colour "_BackColor"
+///               (white unless set). "_PixelsPerUnit" is accepted and not needed.
 ///
 /// Every shader gets "_MainTex" (the texture of the draw, white without one), "_Color" (a tint, white unless set) and
 /// "_MainTex_ST" (scale x, y and offset z, w applied to the texture coordinates; (1, 1, 0, 0) unless set).

@@ -1,6 +1,8 @@
 #include "engine/graphics/Sprite.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/FieldCodec.h"
+#include "engine/base/Json.h"
 
 namespace Engine {
 
@@ -27,6 +29,29 @@ Rect Sprite::UvRect() const {
 Rect Sprite::LocalBounds() const {
     const Vec2 size = Size();
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+void AddSpriteFormat() {
+    AssetFormats::Add(".sprite", [](BytesView content) -> AssetFormats::Finisher {
+        auto json = std::make_shared<Json>(Json::parse(content));
+        if (!json->is_object() || !(*json)["texture"].is_string()) {
+            throw Error("a sprite is an object that gives the address of its \"texture\"");
+        }
+        return [json](const AssetLoader& load) -> std::shared_ptr<Asset> {
+            const std::string& address = (*json)["texture"].get_ref<const std::string&>();
+            auto texture = std::dynamic_pointer_cast<Texture>(load(address));
+            if (!texture) throw Error("sprite texture \"{}\" is no texture", address);
+            Rect rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+            Vec2 pivot(0.5f);
+            float pixelsPerUnit = Sprite::DefaultPixelsPerUnit;
+            Vec4 border(0);
+            if (json->contains("rect")) ReadValue((*json)["rect"], rect);
+            if (json->contains("pivot")) ReadValue((*json)["pivot"], pivot);
+            if (json->contains("pixelsPerUnit")) ReadValue((*json)["pixelsPerUnit"], pixelsPerUnit);
+            if (json->contains("border")) ReadValue((*json)["border"], border);
+            return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
+        };
+    });
 }
 
 }  // namespace Engine

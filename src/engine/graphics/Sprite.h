@@ -46,4 +46,10 @@ private:
     Vec4 _border;
 };
 
+/// Registers ".sprite": a JSON object giving the address of its texture and, optionally, the rest:
+///
+///     {"texture": "Image_Brush", "rect": [0, 0, 64, 128], "pivot": [0.5, 0], "pixelsPerUnit": 100,
+///      "border": [8, 8, 8, 8]}
+void AddSpriteFormat();
+
 }  // namespace Engine

@@ -47,6 +47,12 @@ TEST(EnvironmentTest, ConfigurationsTakeTheSettingsFieldByField) {
     EXPECT_EQ(config.Speed, 2.5f);
 
     EXPECT_THAT([] { LoadConfig<SalonConfig>("Missing"); }, ThrowsMessage<Error>(HasSubstr("Missing")));
+    // A configuration whose code holds its defaults needs no asset, but still takes the settings.
+    environment.Settings["Missing"] = {{"Title", "Veylin"}};
+    const SalonConfig defaults = LoadOptionalConfig<SalonConfig>("Missing");
+    EXPECT_EQ(defaults.Chairs, 1);
+    EXPECT_EQ(defaults.Title, "Veylin");
+    EXPECT_EQ(LoadOptionalConfig<SalonConfig>("Salon").Chairs, 5);
     Files::Write(environment.ContentDir / "resources" / "Broken.json", R"({"Chairs": "many"})");
     EXPECT_THAT([] { LoadConfig<SalonConfig>("Broken"); }, ThrowsMessage<Error>(HasSubstr("Chairs")));
     Files::Write(environment.ContentDir / "resources" / "Damaged.json", R"({"Chairs": )");

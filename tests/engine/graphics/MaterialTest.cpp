@@ -1,6 +1,8 @@
 #include "GraphicsFixture.h"
+#include "engine/base/Asset.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PixelTexture.h"
 
 namespace Testing {
 namespace {
@@ -28,6 +30,33 @@ TEST_F(MaterialTest, ParametersAreSetByNameAndCopiedByClone) {
     EXPECT_EQ(material->GetFloat("_Amount"), 0.5f);
     EXPECT_EQ(copy->GetShader(), material->GetShader());
     EXPECT_THROW(Material::Create("NoSuchShader"), Engine::Error);
+}
+
+TEST_F(MaterialTest, MaterialFilesNameAShaderAndItsValues) {
+    const auto texture = std::make_shared<Engine::PixelTexture>(2, 2);
+    const auto load = [&](const std::string& address) -> std::shared_ptr<Engine::Asset> {
+        if (address == "Image_Back") return texture;
+        throw Engine::Error("no asset {}", address);
+    };
+    const auto decode = [&](std::string_view json) {
+        return std::dynamic_pointer_cast<Material>(Engine::AssetFormats::Decode(".material", json)(load));
+    };
+    const auto material = decode(
+        R"({"shader": "Peel", "parameters": {"_SpriteOffsetX": 0.25, "_Direction": [0, 1], "_BackColor": "#ff000080",
+            "_BackTex": "Image_Back"}})");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetShader(), Engine::Shader::Find("Peel"));
+    EXPECT_EQ(material->GetFloat("_SpriteOffsetX"), 0.25f);
+    EXPECT_EQ(material->GetVector("_Direction"), Engine::Vec4(0, 1, 0, 0));
+    EXPECT_NEAR(material->GetColor("_BackColor").a, 0.5f, 0.01f);
+    EXPECT_EQ(material->GetTexture("_BackTex"), texture);
+
+    for (const char* bad : {R"({"parameters": {}})", R"({"shader": "Nope"})", R"({"shader": "UI", "parameters":
+        {"_X": "#zz"}})",
+                            R"({"shader": "UI", "parameters": {"_X": "Missing"}})", R"({"shader": "UI", "parameters":
+        {"_X": true}})"}) {
+        EXPECT_ANY_THROW(decode(bad)) << bad;
+    }
 }
 
 class ShaderTest : public GraphicsTest {

@@ -1,4 +1,5 @@
 #include "GraphicsFixture.h"
+#include "engine/base/Asset.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace Testing {
@@ -97,6 +98,29 @@ TEST_F(SpriteRendererTest, SlicedSpritesKeepTheirBorder) {
     EXPECT_THAT(seen(1.3f, 2.8f), NearColor(Red, 0));
     EXPECT_THAT(seen(0, -2.8f), NearColor(Red, 0));
     EXPECT_THAT(seen(2.2f, 0), NearColor(Black, 0));
+}
+
+TEST_F(SpriteRendererTest, SpriteFilesPlaceARectOfATexture) {
+    const auto texture = Solid(Red, {64, 32});
+    const auto load = [&](const std::string&) -> std::shared_ptr<Engine::Asset> { return texture; };
+    const auto decode = [&](std::string_view json) {
+        return std::dynamic_pointer_cast<Engine::Sprite>(Engine::AssetFormats::Decode(".sprite", json)(load));
+    };
+    const auto whole = decode(R"({"texture": "Image_Sheet"})");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->TextureRect(), (Engine::Rect{0, 0, 64, 32}));
+    EXPECT_EQ(whole->Size(), Vec2(0.64f, 0.32f));
+    EXPECT_EQ(whole->LocalBounds(), (Engine::Rect{-0.32f, -0.16f, 0.64f, 0.32f}));
+
+    const auto part = decode(
+        R"({"texture": "Image_Sheet", "rect": [16, 0, 32, 16], "pivot": [0, 1], "pixelsPerUnit": 16,
+            "border": [1, 2, 3, 4]})");
+    EXPECT_EQ(part->UvRect(), (Engine::Rect{0.25f, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(part->LocalBounds(), (Engine::Rect{0, -1, 2, 1}));
+    EXPECT_EQ(part->PivotPixels(), Vec2(0, 16));
+    EXPECT_EQ(part->Border(), Engine::Vec4(1, 2, 3, 4));
+    EXPECT_ANY_THROW(decode(R"({"texture": "Image_Sheet", "rect": [48, 0, 32, 16]})")) << "beyond the texture";
+    EXPECT_ANY_THROW(decode(R"({"rect": [0, 0, 1, 1]})"));
 }
 
 TEST_F(SpriteRendererTest, SpritesOutOfViewAreNotDrawn) {

@@ -1,0 +1,83 @@
+// The desktop program: reads the options, opens the window and runs the frame loop until the window closes.
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "desktop/AllTypes.h"
+#include "desktop/JavaStandIns.h"
+#include "desktop/Launch.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Error.h"
+#include "engine/base/Service.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/services/JavaBridge.h"
+
+namespace {
+
+/// The salon's wall until the game draws its own.
+constexpr Engine::Color WallColor{0.984f, 0.816f, 0.824f, 1};
+
+void RunLoop(Engine::Runtime& runtime) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto frameBudget = std::chrono::microseconds(16'667);
+    auto last = Clock::now();
+    while (!runtime.IsQuitRequested()) {
+        const auto now = Clock::now();
+        runtime.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        // Vertical sync paces the loop where it works; this keeps an off-screen or unsynced window near 60 frames.
+        const auto spent = Clock::now() - now;
+        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Desktop::LaunchOptions options;
+    CLI::App app{"Veylin's Salon: a make-over game.", "salon"};
+    Desktop::AddLaunchOptions(app, options);
+    app.set_version_flag("--version", std::string(Desktop::Version));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+
+    try {
+        Desktop::RegisterAllTypes();
+        Engine::Runtime runtime({.Folders = Desktop::ResolveFolders(options),
+                                 .Seed = std::random_device{}(),
+                                 .Date = std::chrono::system_clock::now()});
+        auto& display =
+            Engine::Display::Open({.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
+        Engine::Service<Engine::Input>();
+        Engine::Service<Engine::Mixer>().OpenSoundCard();
+        Engine::Service<Engine::Graphics>();
+        Desktop::RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
+
+        auto& cameraObject = Engine::SceneObject::Create("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.SetClearFlags(Engine::ClearFlags::Color);
+        camera.SetBackgroundColor(WallColor);
+        (void)display;
+
+        runtime.RunStartHooks();
+        RunLoop(runtime);
+    } catch (const std::exception& error) {
+        std::cerr << "salon: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
