@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "desktop/AllTypes.h"
+#include "desktop/JavaStandIns.h"
 #include "desktop/Launch.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Error.h"
@@ -19,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/JavaBridge.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
         Engine::Service<Engine::Input>();
         Engine::Service<Engine::Mixer>().OpenSoundCard();
         Engine::Service<Engine::Graphics>();
+        Desktop::RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
 
         auto& cameraObject = Engine::SceneObject::Create("Main Camera");
         cameraObject.SetTag("MainCamera");
