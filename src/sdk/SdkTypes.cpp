@@ -1,11 +1,19 @@
 #include "sdk/SdkTypes.h"
 
 #include "engine/base/TypeBuilder.h"
+#include "sdk/base/SDKSettings.h"
+#include "sdk/base/SDKThreadDispatcher.h"
+#include "sdk/reactive/UnRegisterTrigger.h"
 
 namespace SDK {
 
 void RegisterTypes() {
     using Engine::Types::Add;
+    Add<SDK::SDKSettings>();
+    Add<SDK::SDKThreadDispatcher>();
+    Add<SDK::UnRegisterOnDisableTrigger>();
+    Add<SDK::UnRegisterOnDestroyTrigger>();
+    Add<SDK::UnRegisterCurrentSceneUnloadedTrigger>();
 }
 
 }  // namespace SDK

@@ -55,6 +55,9 @@ public:
         for (const T& item : std::exchange(_idle, {})) Discard(item);
     }
 
+    /// Whether the object is among the idle ones.
+    bool Contains(const T& item) const { return std::ranges::find(_idle, item) != _idle.end(); }
+
     std::size_t CountAll() const { return _countAll; }
     std::size_t CountIdle() const { return _idle.size(); }
     std::size_t CountActive() const { return _countAll - _idle.size(); }

@@ -11,6 +11,17 @@
 #include "engine/graphics/gles/LeaksIgnored.h"
 #include "engine/input/Input.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// Mesa's libraries use dynamic thread-local storage in a way that the address sanitizer's tracking of it misreads,
+/// and its leak checker then crashes at exit. Every program that can open a display gets this default; the
+/// environment's ASAN_OPTIONS still come after it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+#endif
+
 namespace Engine {
 
 struct Display::Native {

@@ -67,12 +67,9 @@ void Graphics::Remove(const Camera& camera) {
     _camerasHaveGaps = true;
 }
 
-std::vector<Camera*> Graphics::Cameras() const {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : _cameras) {
-        if (camera) cameras.push_back(camera);
-    }
-    return cameras;
+std::span<Camera* const> Graphics::Cameras() {
+    Compact(_cameras, _camerasHaveGaps);
+    return _cameras;
 }
 
 void Graphics::SetSortingLayers(std::vector<std::string> names) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,8 @@ public:
     void Remove(const Renderer& renderer);
     void Add(Camera& camera);
     void Remove(const Camera& camera);
-    /// In order of their enabling.
-    std::vector<Camera*> Cameras() const;
+    /// The enabled cameras in order of their enabling. Valid until one is enabled or disabled.
+    std::span<Camera* const> Cameras();
 
 private:
     void Draw(const RenderView& view, const RenderTexture* target, const Camera* clearing);

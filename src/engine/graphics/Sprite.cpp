@@ -31,6 +31,22 @@ Rect Sprite::LocalBounds() const {
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
+void FieldCodec<std::shared_ptr<Sprite>>::Read(const Json& json, std::shared_ptr<Sprite>& value, ReadContext& context) {
+    value = nullptr;
+    if (json.is_null()) return;
+    if (!json.is_string()) ThrowUnfitValue(json, "an address");
+    const std::shared_ptr<Asset> asset = context.LoadAsset(json.get_ref<const std::string&>(), typeid(Sprite));
+    if (!asset) return;
+    if (auto sprite = std::dynamic_pointer_cast<Sprite>(asset)) {
+        value = std::move(sprite);
+    } else if (auto texture = std::dynamic_pointer_cast<Texture>(asset)) {
+        value = std::make_shared<Sprite>(std::move(texture));
+        value->SetName(asset->Name());
+    } else {
+        ThrowUnfitValue(json, "the address of a Sprite or a texture");
+    }
+}
+
 void AddSpriteFormat() {
     AssetFormats::Add(".sprite", [](BytesView content) -> AssetFormats::Finisher {
         auto json = std::make_shared<Json>(Json::parse(content));

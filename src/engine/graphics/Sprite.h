@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/Asset.h"
+#include "engine/base/FieldCodec.h"
 #include "engine/base/Math.h"
 #include "engine/graphics/Texture.h"
 
@@ -44,6 +45,12 @@ private:
     Vec2 _pivot;
     float _pixelsPerUnit;
     Vec4 _border;
+};
+
+/// A sprite field may name a sprite or a texture; a texture is shown whole, placed by its centre.
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> : CopiedByValue<std::shared_ptr<Sprite>> {
+    static void Read(const Json& json, std::shared_ptr<Sprite>& value, ReadContext& context);
 };
 
 /// Registers ".sprite": a JSON object giving the address of its texture and, optionally, the rest:

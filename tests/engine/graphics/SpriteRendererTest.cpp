@@ -1,5 +1,7 @@
 #include "GraphicsFixture.h"
 #include "engine/base/Asset.h"
+#include "engine/base/Error.h"
+#include "engine/base/TypeBuilder.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace Testing {
@@ -121,6 +123,37 @@ TEST_F(SpriteRendererTest, SpriteFilesPlaceARectOfATexture) {
     EXPECT_EQ(part->Border(), Engine::Vec4(1, 2, 3, 4));
     EXPECT_ANY_THROW(decode(R"({"texture": "Image_Sheet", "rect": [48, 0, 32, 16]})")) << "beyond the texture";
     EXPECT_ANY_THROW(decode(R"({"rect": [0, 0, 1, 1]})"));
+}
+
+TEST_F(SpriteRendererTest, ContentSetsItsFieldsAndMayNameATextureForTheSprite) {
+    struct Assets : Engine::ReadContext {
+        std::shared_ptr<Engine::PixelTexture> Texture = Solid(Red, {50, 20});
+        std::shared_ptr<Engine::Material> Grey = Engine::Material::Create("Grey");
+        std::shared_ptr<Engine::Asset> LoadAsset(const std::string& address, const std::type_info&) override {
+            if (address == "Image_Brush") return Texture;
+            if (address == "Material_Grey") return Grey;
+            throw Engine::Error("no asset {}", address);
+        }
+    } assets;
+    Engine::SpriteRenderer& renderer = AddSprite({0, 0, 0}, {1, 1, 1, 1});
+    const Engine::Json fields = {{"sprite", "Image_Brush"}, {"color", "#ff000080"},      {"flipX", true},
+                                 {"sortingLayer", "Tips"},  {"sortingOrder", 3},         {"material", "Material_Grey"},
+                                 {"drawMode", "Sliced"},    {"size", Engine::Json{2, 1}}};
+    Engine::Types::Add<Engine::SpriteRenderer>().ReadFields(Engine::WholeObject(renderer), fields, assets);
+
+    ASSERT_TRUE(renderer.GetSprite());
+    EXPECT_EQ(renderer.GetSprite()->GetTexture(), assets.Texture);
+    EXPECT_EQ(renderer.GetSprite()->Size(), Vec2(0.5f, 0.2f));
+    EXPECT_NEAR(renderer.GetColor().a, 0.5f, 0.01f);
+    EXPECT_TRUE(renderer.FlipX());
+    EXPECT_EQ(renderer.SortingLayer(), "Tips");
+    EXPECT_EQ(renderer.SortingOrder(), 3);
+    EXPECT_EQ(renderer.GetMaterial(), assets.Grey);
+    EXPECT_EQ(renderer.DrawMode(), Engine::SpriteDrawMode::Sliced);
+    EXPECT_EQ(renderer.Size(), Vec2(2, 1));
+    EXPECT_THROW(Engine::Types::Add<Engine::SpriteRenderer>().ReadFields(Engine::WholeObject(renderer),
+                                                                         {{"sprite", "Material_Grey"}}, assets),
+                 Engine::Error);
 }
 
 TEST_F(SpriteRendererTest, SpritesOutOfViewAreNotDrawn) {
