@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "sdk/ads/OverseasAdsAdapter.h"
 #include "sdk/analytics/AnalyticsUtils.h"
+#include "sdk/analytics/AppTrackEventUtils.h"
 #include "sdk/analytics/TrackUtils.h"
 #include "sdk/base/SDKDebug.h"
 
@@ -109,6 +110,10 @@ void SDKManager::NewProgressionEvent(int level, std::string_view stage, Progress
 
 void SDKManager::TrackLevel(std::string_view level, LevelStatus status) {
     TrackUtils::TrackGameLevel(level, status);
+}
+
+void SDKManager::TrackEvent(AppTrackEventName eventName) {
+    AppTrackEventUtils::TrackEvent(eventName);
 }
 
 BindableProperty<int>& SDKManager::OnVrexRewarded() {

@@ -54,6 +54,9 @@ public:
         }
     }
 
+    /// Rule-based event tracking.
+    static void TrackEvent(AppTrackEventName eventName);
+
     /// Carries each ad-icon claim to its listeners: the claimed amount. Made with the value 0.
     static BindableProperty<int>& OnVrexRewarded();
     /// Hands a claim to `OnVrexRewarded`'s listeners, also when it is the same amount as the claim before.
