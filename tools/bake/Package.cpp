@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "engine/package/Bundle.h"
 #include "engine/package/PackageManifest.h"
+#include "engine/services/FileSystem.h"
 
 namespace Bake {
 
@@ -51,7 +52,7 @@ void WriteIfChanged(const Path& file, BytesView content) {
         Engine::Files::Read(file) == content) {
         return;
     }
-    Engine::Files::WriteAtomically(file, content);
+    Engine::FileSystem::Disk()->Replace(file, content);
 }
 
 }  // namespace
