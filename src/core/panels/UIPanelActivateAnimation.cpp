@@ -7,6 +7,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "sdk/SDKManager.h"
+#include "sdk/reactive/UnRegisterExtension.h"
 
 namespace Core {
 
@@ -17,8 +19,14 @@ void UIPanelActivateAnimation::Reflect(TypeBuilder<UIPanelActivateAnimation>& ty
 void UIPanelActivateAnimation::OnLoad() {
     UIPanelStatus::OnLoad();
     ReadDeclarations();
-    // The banner's height, once it is known to the panel, lifts it; the black board keeps covering the screen.
-    SetBannerFraction(0);
+    // Until its first hide, the panel follows the banner's height; without the ads layer there is no banner.
+    if (SDK::SDKManager::AdsAdapter()) {
+        SDK::UnRegisterWhenDisabled(SDK::SDKManager::OnLoadBannerView().RegisterWithInitValue(
+                                        {this, &UIPanelActivateAnimation::SetBannerFraction}),
+                                    *this);
+    } else {
+        SetBannerFraction(0);
+    }
     if (_blackBoard) SetAdaptationScreen(_blackBoard->Rect());
     if (SelfRect()) {
         const Vec2 size = SelfRect()->Size();
@@ -122,7 +130,10 @@ Tween UIPanelActivateAnimation::MoveXTo(float x, float duration, Ease ease) {
     if (!rect) return {};
     return Tweens::To(
                *this, [rect] { return rect->AnchoredPosition().x; },
-               [rect](float value) { rect->SetAnchoredPosition({value, rect->AnchoredPosition().y}); }, x, duration)
+               [rect](float value) {
+                   rect->SetAnchoredPosition({value, rect->AnchoredPosition().y});
+               },
+               x, duration)
         .SetEase(ease)
         .SetTarget(*rect);
 }
