@@ -57,7 +57,8 @@ public:
 
 class AnalyticsUtilsTest : public SdkTest {
 protected:
-    AnalyticsUtilsTest() { Install(); }
+    // The facade would start analytics before the test could.
+    AnalyticsUtilsTest() : SdkTest(Facade::Left) { Install(); }
 
     void Install() {
         analytics = std::make_shared<RecordingAnalytics>();
