@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/Init.h"
+#include "loader/Init.h"
 #include "engine/base/Service.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -54,6 +54,7 @@ protected:
     GameTest() {
         disposals = 0;
         Boot = &SceneObject::Create("Boot").AddComponent<Core::Init>();
+        Boot->SetBootsGame(false);
     }
     // The entries go before the engine that may tear them down.
     ~GameTest() override { Quit(); }
