@@ -1,7 +1,9 @@
 // A frame of 1,000 sprites before the salon's perspective camera, a tenth of them out of view, in two sorting layers
 // with mixed orders and eight textures. "Collect" is our own work for a view (culling, sorting, batching, filling the
 // vertex and index buffers); "Render" adds handing it to OpenGL ES and the driver's rasterising, off screen on
-// Mesa's software renderer. "allocs/frame" must stay 0 once warm.
+// Mesa's software renderer; "FrameWithTweens" is a whole frame of the runtime, every phase, with 200 of the sprites
+// moved, turned and scaled by running tweens, and the view collected as the draw phase would, short of the card.
+// "allocs/frame" must stay 0 once warm.
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -10,6 +12,9 @@
 
 #include "Allocations.h"
 #include "engine/EngineTypes.h"
+#include "engine/async/TransformTweens.h"
+#include "engine/async/Tween.h"
+#include "engine/async/TweenRunner.h"
 #include "engine/base/Random.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/Camera.h"
@@ -19,6 +24,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -98,5 +104,41 @@ void Render(benchmark::State& state) {
     Measure(state, [&] { salon.camera->Render(); });
 }
 BENCHMARK(Render)->Unit(benchmark::kMicrosecond);
+
+void FrameWithTweens(benchmark::State& state) {
+    constexpr int TweenCount = 200;
+    Salon salon(false);
+    Graphics& graphics = Service<Graphics>();
+    Scope work;
+    int started = 0;
+    for (const SceneObject* root : Service<World>().Roots()) {
+        if (started == TweenCount) break;
+        if (root->Name() != "Sprite") continue;
+        Transform& transform = root->GetTransform();
+        // Endless back-and-forth, so the tween count holds however long the benchmark runs.
+        switch (started % 3) {
+            case 0:
+                Tweens::Move(work, transform, transform.Position() + Vec3(0.5f, 0.3f, 0), 0.7f)
+                    .SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                Tweens::RotateZ(work, transform, transform.EulerAngles().z + 90, 1.1f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            default:
+                Tweens::Scale(work, transform, Vec3(1.3f), 0.9f).SetLoops(-1, LoopType::Yoyo);
+                break;
+        }
+        ++started;
+    }
+    DrawList list;
+    Measure(state, [&] {
+        salon.runtime->Step(1.0f / 60);
+        graphics.Collect(salon.camera->View(), list);
+        benchmark::DoNotOptimize(list.Indices().data());
+    });
+    state.counters["tweens"] = static_cast<double>(Service<TweenRunner>().Count());
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(FrameWithTweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

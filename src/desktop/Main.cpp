@@ -11,6 +11,7 @@
 #include "desktop/AllTypes.h"
 #include "desktop/JavaStandIns.h"
 #include "desktop/Launch.h"
+#include "desktop/sdk/SdkStandIns.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/JavaBridge.h"
+#include "sdk/StartHooks.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         Engine::Service<Engine::Mixer>().OpenSoundCard();
         Engine::Service<Engine::Graphics>();
         Desktop::RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
+        Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
 
         auto& cameraObject = Engine::SceneObject::Create("Main Camera");
         cameraObject.SetTag("MainCamera");
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
         camera.SetBackgroundColor(WallColor);
         (void)display;
 
+        SDK::AddStartHooks(runtime);
         runtime.RunStartHooks();
         RunLoop(runtime);
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #include "sdk/SdkTypes.h"
 
 #include "engine/base/TypeBuilder.h"
+#include "sdk/PanelSizeFitter.h"
+#include "sdk/ads/AdsCountDown.h"
 #include "sdk/base/SDKSettings.h"
 #include "sdk/base/SDKThreadDispatcher.h"
 #include "sdk/reactive/UnRegisterTrigger.h"
@@ -14,6 +16,8 @@ void RegisterTypes() {
     Add<SDK::UnRegisterOnDisableTrigger>();
     Add<SDK::UnRegisterOnDestroyTrigger>();
     Add<SDK::UnRegisterCurrentSceneUnloadedTrigger>();
+    Add<SDK::AdsCountDown>();
+    Add<SDK::PanelSizeFitter>();
 }
 
 }  // namespace SDK

@@ -11,6 +11,7 @@
 #include "bake/ArtOptions.h"
 #include "bake/Catalog.h"
 #include "bake/Hash.h"
+#include "bake/Package.h"
 #include "bake/PanelRegistry.h"
 #include "bake/RenderCache.h"
 #include "bake/TemplateCompiler.h"
@@ -108,12 +109,6 @@ struct Job {
 
 Bytes JsonBytes(const Json& json) {
     return json.dump(2) + "\n";
-}
-
-/// Makes package/<name>/ from loose/. The package stage is not written yet: the folder is made, and stays empty.
-void BuildPackageStage(const Path& looseDir, const Path& packageDir, const std::string& name) {
-    (void)looseDir;
-    std::filesystem::create_directories(packageDir / name);
 }
 
 class Baker {
@@ -573,6 +568,7 @@ private:
     std::map<std::string, OptionSource> _folderOptions;
     std::map<std::string, std::vector<OptionSource>> _fileOptions;
     std::map<std::string, std::string> _templateOutputs;
+    /// Empty without a ResConfigSO.
     Json _resourceConfig = Json::object();
     std::atomic<std::size_t> _rendered = 0;
     Report _report;
@@ -598,7 +594,11 @@ void Baker::Package() {
         return;
     }
     try {
-        BuildPackageStage(_options.OutputDir / "loose", _options.OutputDir / "package", name);
+        PackageOptions package{.PackageName = name};
+        // Content baked with one key reads only with that key: a ResConfigSO must give it.
+        if (!_resourceConfig.empty()) package.Encryption = ScrambleAudioBundles(ReadScrambleKey(_resourceConfig));
+        const BuiltPackage built = BuildPackage(_options.OutputDir / "loose", _options.OutputDir / "package", package);
+        WriteBuildinFileManifest(std::span(&built, 1), _options.OutputDir / "resources");
     } catch (const std::exception& failure) {
         _report.Errors.push_back(fmt::format("the package {}: {}", name, failure.what()));
         return;

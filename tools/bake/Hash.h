@@ -17,7 +17,7 @@ public:
     /// Each piece is framed by its length, so that ("ab", "c") and ("a", "bc") differ.
     Hash& Add(std::string_view piece);
 
-    /// 64 lower-case hex digits. The hash can take no more pieces after this.
+    /// 64 lower-case hex digits. The hash starts again afterwards.
     std::string Hex();
 
     /// The digest of one piece of text.

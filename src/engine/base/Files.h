@@ -17,9 +17,6 @@ namespace Files {
 Bytes Read(const Path& file);
 /// Makes the folders on the way. An interrupted write leaves a partial file: not for saves.
 void Write(const Path& file, BytesView content);
-/// The same, but readers see either the old content or the new, never a part: the bytes go to a temporary file
-/// beside it, reach the disk, and the temporary file then takes the name.
-void WriteAtomically(const Path& file, BytesView content);
 
 }  // namespace Files
 }  // namespace Engine

@@ -48,6 +48,8 @@ public:
     /// The object, or null.
     T* Get() const { return _alive && *_alive ? _object : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    /// True once it has been given an object, even one that has been destroyed since.
+    bool WasSet() const { return _alive != nullptr; }
 
     T* operator->() const {
         if (T* object = Get()) return object;

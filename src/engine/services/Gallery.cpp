@@ -3,6 +3,7 @@
 #include "engine/base/Environment.h"
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
+#include "engine/services/FileSystem.h"
 #include "engine/services/JavaBridge.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ Path Gallery::Save(std::string_view fileName, BytesView content) {
         throw Error("\"{}\" is not the name of a file in the gallery", fileName);
     }
     const Path file = Folder() / name;
-    Files::WriteAtomically(file, content);
+    FileSystem::Disk()->Replace(file, content);
     return file;
 }
 

@@ -3,7 +3,8 @@
 ///
 /// Files are changed as `DurableFile` changes them: a save replaces its file in one step and keeps the content
 /// before as the last good copy, and a file that cannot be read is set aside, with a log line, and its last good
-/// copy read in its place. So no save cut off at any point, and no damaged file, loses more than the newest save.
+/// copy read in its place. So a save cut off at any point leaves the old value or the new one, and a damaged file
+/// costs no more than the saves since its last good copy.
 /// An encrypted file is sealed by `SaveCipher`; a wrong password reads as a damaged file, never as other values.
 #pragma once
 

@@ -45,6 +45,10 @@ std::string GoogleAdvertisingId() {
     return cache.AdvertisingId;
 }
 
+std::string PackageName() {
+    return Activity().Call("getPackageName").As<std::string>();
+}
+
 void RunOnUiThread(std::function<void()> action) {
     auto runnable =
         Engine::JavaProxy(std::string(RunnableInterface)).On("run", [action = std::move(action)](Engine::JavaArgs) {

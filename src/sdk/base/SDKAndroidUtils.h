@@ -31,6 +31,9 @@ Engine::JavaObject Activity();
 /// logged and the id known so far (maybe empty) returned. Blocks until the platform answers. Main thread.
 std::string GoogleAdvertisingId();
 
+/// The app's package identifier, as the activity gives it.
+std::string PackageName();
+
 /// Runs the action on the activity's UI thread, in the order posted, and returns at once.
 void RunOnUiThread(std::function<void()> action);
 

@@ -23,18 +23,6 @@ TEST(FilesTest, WritesMakeTheirFoldersAndReadBackEveryByte) {
     EXPECT_EQ(Files::Read(file), "short");
 }
 
-TEST(FilesTest, AtomicWritesReplaceTheFileWholeAndLeaveNothingBeside) {
-    const Testing::ScratchFolder dir;
-    const Path file = dir.Path() / "a" / "photo.png";
-    Files::WriteAtomically(file, "first");
-    Files::WriteAtomically(file, Bytes("se\0cond", 7));
-    EXPECT_EQ(Files::Read(file), Bytes("se\0cond", 7));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
-    Files::Write(dir.Path() / "plain", "x");
-    EXPECT_THAT([&] { Files::WriteAtomically(dir.Path() / "plain" / "under.txt", "x"); },
-                ThrowsMessage<Error>(HasSubstr("under.txt")));
-}
-
 TEST(FilesTest, FailuresNameTheFile) {
     const Testing::ScratchFolder dir;
     EXPECT_THAT([&] { Files::Read(dir.Path() / "missing.txt"); }, ThrowsMessage<Error>(HasSubstr("missing.txt")));

@@ -54,7 +54,8 @@ protected:
               "  - SpriteRenderer: {sprite: Image_Lipstick_Rose}\n");
         Write("templates/UIHome.yaml", "include: Card\nadd: [{HomePanel: {}}]\n");
         Write("templates/ShopPanel.yaml", "include: Card\nadd: [{ShopPanel: {}}]\n");
-        Write("resources/ResConfigSO.yaml", "_playMode: 1\n_packageName: TestPackage\npackageVersion: v1.0\n");
+        Write("resources/ResConfigSO.yaml",
+              "_playMode: Offline\n_packageName: TestPackage\npackageVersion: v1.0\nbundleKey: 90\n");
         Write("resources/UIManager.yaml", "layer: UI\nchildren:\n  - name: Low\n  - name: Top\n");
     }
 
@@ -70,16 +71,17 @@ TEST_F(BakeTest, BakesEverySourceIntoFilesNamedByAddress) {
         if (name.starts_with("loose/") || name.starts_with("resources/")) baked.push_back(name);
     }
     EXPECT_THAT(
-        baked, ElementsAre(
-                   "loose/Brush.template", "loose/BrushMotion.controller", "loose/Card.template", "loose/Dip.anim",
-                   "loose/Image_Card.png", "loose/Image_Card.sprite", "loose/Image_Face_Mouth.png",
-                   "loose/Image_Face_Mouth.sprite", "loose/Image_Face_Skin.png", "loose/Image_Face_Skin.sprite",
-                   "loose/Image_Lipstick_Mint.png", "loose/Image_Lipstick_Mint.sprite", "loose/Image_Lipstick_Rose.png",
-                   "loose/Image_Lipstick_Rose.sprite", "loose/Quicksand-Bold.ttf", "loose/Quicksand.font",
-                   "loose/ShopPanel.template", "loose/UIHome.template", "loose/UIPanelConfig.json",
-                   "loose/WenQuanYiMicroHei.ttc", "resources/Quicksand-Bold.ttf", "resources/Quicksand.font",
-                   "resources/ResConfigSO.json", "resources/UIManager.template", "resources/WenQuanYiMicroHei.ttc"));
-    EXPECT_EQ(report.Written.size(), baked.size());
+        baked,
+        ElementsAre("loose/Brush.template", "loose/BrushMotion.controller", "loose/Card.template", "loose/Dip.anim",
+                    "loose/Image_Card.png", "loose/Image_Card.sprite", "loose/Image_Face_Mouth.png",
+                    "loose/Image_Face_Mouth.sprite", "loose/Image_Face_Skin.png", "loose/Image_Face_Skin.sprite",
+                    "loose/Image_Lipstick_Mint.png", "loose/Image_Lipstick_Mint.sprite",
+                    "loose/Image_Lipstick_Rose.png", "loose/Image_Lipstick_Rose.sprite", "loose/Quicksand-Bold.ttf",
+                    "loose/Quicksand.font", "loose/ShopPanel.template", "loose/UIHome.template",
+                    "loose/UIPanelConfig.json", "loose/WenQuanYiMicroHei.ttc", "resources/BuildinFileManifest.json",
+                    "resources/Quicksand-Bold.ttf", "resources/Quicksand.font", "resources/ResConfigSO.json",
+                    "resources/UIManager.template", "resources/WenQuanYiMicroHei.ttc"));
+    EXPECT_EQ(report.Written.size(), baked.size() - 1) << "all but the package's list of files";
     EXPECT_EQ(report.Rendered, 5u);
     EXPECT_TRUE(report.PackageBuilt);
     EXPECT_TRUE(std::filesystem::is_directory(Output() / "package" / "TestPackage")) << "named by ResConfigSO";
@@ -92,7 +94,8 @@ TEST_F(BakeTest, BakesEverySourceIntoFilesNamedByAddress) {
               JsonOf(R"({"texture": "Image_Card", "pivot": [0.5, 0.5], "pixelsPerUnit": 100,
                          "border": [20, 20, 20, 20]})"));
     EXPECT_EQ(JsonOf(Read("resources/ResConfigSO.json")),
-              JsonOf(R"({"_playMode": 1, "_packageName": "TestPackage", "packageVersion": "v1.0"})"));
+              JsonOf(R"({"_playMode": "Offline", "_packageName": "TestPackage", "packageVersion": "v1.0",
+                         "bundleKey": 90})"));
     EXPECT_EQ(JsonOf(Read("loose/Quicksand.font")),
               JsonOf(R"({"face": "Quicksand-Bold", "bold": "Quicksand-Bold", "fallbacks": ["WenQuanYiMicroHei"]})"));
     EXPECT_EQ(JsonOf(Read("loose/UIPanelConfig.json")), JsonOf(R"({"AllPanelInfo": [
