@@ -7,6 +7,8 @@
 #include "core/components/RawImageOffset.h"
 #include "core/components/TransformRotator.h"
 #include "core/components/TriggerRelays.h"
+#include "core/resources/BuildinFileManifest.h"
+#include "core/resources/ResConfigSO.h"
 #include "core/storage/StorageManager.h"
 #include "engine/base/TypeBuilder.h"
 
@@ -16,6 +18,8 @@ void RegisterTypes() {
     using Engine::Types::Add;
     Add<Core::Init>();
     Add<Core::StorageManager>();
+    Add<Core::ResConfigSO>();
+    Add<Core::BuildinFileManifest>();
     Add<Core::CommonColliderEnter>();
     Add<Core::CommonColliderEnter2D>();
     Add<Core::CommonColliderExit>();

@@ -7,13 +7,18 @@
 #include "engine/services/JavaBridge.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/StartHooks.h"
+#include "sdk/base/SDKThreadDispatcher.h"
+#include "sdk/reactive/ComparerAutoRegister.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
 
 class SdkTest : public EngineTest {
 protected:
-    SdkTest() {
+    /// Whether the start hooks also start the facade, which starts analytics and the ads, as the program's do.
+    enum class Facade { Started, Left };
+
+    explicit SdkTest(Facade facade = Facade::Started) : _facade(facade) {
         static const bool registered = (SDK::RegisterTypes(), true);
         (void)registered;
         Start();
@@ -29,11 +34,19 @@ protected:
     static void WaitForJava() { Engine::Service<Engine::JavaBridge>().WaitUntilIdle(); }
 
 private:
-    static void Start() {
+    void Start() const {
         Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
-        SDK::AddStartHooks(Engine::Runtime::Current());
-        Engine::Runtime::Current().RunStartHooks();
+        Engine::Runtime& runtime = Engine::Runtime::Current();
+        if (_facade == Facade::Started) {
+            SDK::AddStartHooks(runtime);
+        } else {
+            runtime.AddStartHook(SDK::ComparerAutoRegister::AutoRegister);
+            runtime.AddStartHook(SDK::SDKThreadDispatcher::Initialize);
+        }
+        runtime.RunStartHooks();
     }
+
+    Facade _facade;
 };
 
 }  // namespace Testing

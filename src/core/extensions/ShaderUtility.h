@@ -31,9 +31,9 @@ struct ShaderUtility {
     }
 
     /// Every graphic of the component's subtree when `full`, else only the one on its own object. Enabled flags
-    /// stay as they are.
+    /// stay as they are, a button's too.
     template <UIComponent C>
-    static C& Gray(C& self, bool gray, bool full = true) {
+    static C& Gray(C& self, bool gray, bool full) {
         const std::string_view shader = gray ? GrayShader : std::string_view();
         if (full) {
             SetMaskableGraphics(Detail::ObjectOf(self), shader);
@@ -41,6 +41,12 @@ struct ShaderUtility {
             SetMaskableGraphic(Detail::ObjectOf(self), shader);
         }
         return self;
+    }
+    /// The whole subtree; a button given with two arguments takes the button form.
+    template <UIComponent C>
+        requires(!UIButton<C>)
+    static C& Gray(C& self, bool gray) {
+        return Gray(self, gray, true);
     }
 
 private:

@@ -9,6 +9,8 @@
 #include <sys/utsname.h>
 
 #include "desktop/Launch.h"
+#include "desktop/sdk/AndroidViews.h"
+#include "desktop/sdk/DesktopAds.h"
 #include "desktop/sdk/EventLog.h"
 #include "desktop/sdk/FileAnalytics.h"
 #include "engine/base/Environment.h"
@@ -110,15 +112,17 @@ Engine::Json ArgumentJson(const JavaValue& value) {
 }
 
 void RegisterActivity(JavaBridge& bridge) {
-    bridge.RegisterClass(std::string(JavaBridge::ActivityClass),
-                         JavaClass()
-                             .Constructor()
-                             .Method("runOnUiThread",
-                                     [&bridge](const JavaObject&, JavaArgs args) {
-                                         const auto runnable = args[0].As<Engine::JavaProxy>();
-                                         bridge.RunOnUiThread([runnable] { runnable.Call("run"); });
-                                     })
-                             .Method("getPackageName", [](const JavaObject&, JavaArgs) { return PackageName; }));
+    bridge.RegisterClass(
+        std::string(JavaBridge::ActivityClass),
+        JavaClass()
+            .Constructor()
+            .Method("runOnUiThread",
+                    [&bridge](const JavaObject&, JavaArgs args) {
+                        const auto runnable = args[0].As<Engine::JavaProxy>();
+                        bridge.RunOnUiThread([runnable] { runnable.Call("run"); });
+                    })
+            .Method("getPackageName", [](const JavaObject&, JavaArgs) { return PackageName; })
+            .Method("findViewById", [](const JavaObject&, JavaArgs args) { return FindViewById(args[0].As<int>()); }));
     bridge.SetCurrentActivity(bridge.New(JavaBridge::ActivityClass));
     bridge.RegisterClass(std::string(SDK::SDKAndroidUtils::PlayerClass),
                          JavaClass().StaticField("currentActivity", [&bridge] { return bridge.CurrentActivity(); }));
@@ -210,6 +214,8 @@ void InstallSdkStandIns(JavaBridge& bridge) {
     auto log = std::make_shared<EventLog>(folders.DataDir / EventLogFile);
 
     RegisterActivity(bridge);
+    RegisterAndroidViews(bridge);
+    RegisterDesktopAds(bridge);
     RegisterDevice(bridge,
                    std::make_shared<AdvertisingId>(folders.DataDir / AdvertisingIdFile, device.LimitAdTracking));
     RegisterAppStateNotifier(bridge);

@@ -1,6 +1,7 @@
 /// The desktop's stand-ins for what the SDK layer reaches on the phone: the activity and the engine's player class,
-/// the advertising-id service, the makers' utility library, the app-state notifier, the store's tracking SDK and
-/// the analytics service. Everything they report is written to the data folder; nothing leaves the machine.
+/// the advertising-id service, the makers' utility library, the app-state notifier, the store's tracking SDK, the
+/// analytics service, Android's views and the store's ads SDK with its house ads. Everything they report is written
+/// to the data folder; nothing leaves the machine.
 #pragma once
 
 #include <string>

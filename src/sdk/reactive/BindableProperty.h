@@ -80,6 +80,13 @@ public:
 
     void SetValueWithoutEvent(T value) override { Store(std::move(value)); }
 
+    /// Stores the value and tells the listeners even when it equals the stored one: for values that stand for
+    /// events, such as a reward claimed twice in a row.
+    void Announce(T value) {
+        Store(value);
+        _onValueChanged.Trigger(std::move(value));
+    }
+
     UnRegisterHandle Register(Handler handler) override { return _onValueChanged.Register(std::move(handler)); }
     UnRegisterHandle Register(Engine::Listener<> handler) override {
         return _onValueChanged.Register(std::move(handler));

@@ -19,33 +19,20 @@ public:
     virtual UnRegisterHandle Register(Engine::Listener<> handler) = 0;
 };
 
-/// Handlers are `Engine::Listener`s, so a handler made anew from the same method of the same object is the same
-/// handler. The list is replaced, never changed, so a trigger works on the list that it began with: a handler
-/// added meanwhile is first called next time, and one removed meanwhile is still called if its turn comes.
-/// Main thread only; nothing here is guarded.
+namespace Detail {
+
+/// What events of every arity share. Handlers are `Engine::Listener`s, so a handler made anew from the same method
+/// of the same object is the same handler. The list is replaced, never changed, so a trigger works on the list
+/// that it began with: a handler added meanwhile is first called next time, and one removed meanwhile is still
+/// called if its turn comes. Main thread only; nothing here is guarded.
 template <class... Args>
-class EasyEvent final : public IEasyEvent {
+class EventCore : public IEasyEvent {
 public:
     using Handler = Engine::Listener<Args...>;
 
-    EasyEvent() = default;
-    EasyEvent(const EasyEvent&) = delete;
-    EasyEvent& operator=(const EasyEvent&) = delete;
-
-    /// Appends the handler. Its handle removes it from this event, which the handle keeps alive meanwhile.
-    UnRegisterHandle Register(Handler handler)
-        requires(sizeof...(Args) > 0)
-    {
-        return Add(std::move(handler));
-    }
-
-    UnRegisterHandle Register(Engine::Listener<> handler) override {
-        if constexpr (sizeof...(Args) == 0) {
-            return Add(std::move(handler));
-        } else {
-            return Add(Handler([handler = std::move(handler)](Args...) { handler(); }));
-        }
-    }
+    EventCore() = default;
+    EventCore(const EventCore&) = delete;
+    EventCore& operator=(const EventCore&) = delete;
 
     /// Removes the last registration of an equal handler; without one, nothing changes.
     void UnRegister(const Handler& handler) { _state->Remove(handler); }
@@ -57,12 +44,14 @@ public:
         for (const Handler& handler : *handlers) handler(args...);
     }
 
-    /// For the event without arguments: calls the handler once at once, then registers it.
-    UnRegisterHandle RegisterWithACall(Engine::Listener<> handler)
-        requires(sizeof...(Args) == 0)
-    {
-        handler();
-        return Add(std::move(handler));
+protected:
+    /// Appends the handler. Its handle removes it from this event, which the handle keeps alive meanwhile.
+    UnRegisterHandle Add(Handler handler) {
+        auto changed = std::make_shared<List>(*_state->Handlers);
+        changed->push_back(handler);
+        _state->Handlers = std::move(changed);
+        return std::make_shared<CustomUnRegister>(
+            [state = _state, handler = std::move(handler)] { state->Remove(handler); });
     }
 
 private:
@@ -80,15 +69,35 @@ private:
         }
     };
 
-    UnRegisterHandle Add(Handler handler) {
-        auto changed = std::make_shared<List>(*_state->Handlers);
-        changed->push_back(handler);
-        _state->Handlers = std::move(changed);
-        return std::make_shared<CustomUnRegister>(
-            [state = _state, handler = std::move(handler)] { state->Remove(handler); });
-    }
-
     std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+}  // namespace Detail
+
+/// A typed multicast event with handlers of its arguments.
+template <class... Args>
+class EasyEvent final : public Detail::EventCore<Args...> {
+public:
+    using Handler = Engine::Listener<Args...>;
+
+    UnRegisterHandle Register(Handler handler) { return this->Add(std::move(handler)); }
+
+    UnRegisterHandle Register(Engine::Listener<> handler) override {
+        return this->Add(Handler([handler = std::move(handler)](Args...) { handler(); }));
+    }
+};
+
+/// The event without arguments.
+template <>
+class EasyEvent<> final : public Detail::EventCore<> {
+public:
+    UnRegisterHandle Register(Engine::Listener<> handler) override { return Add(std::move(handler)); }
+
+    /// Calls the handler once at once, then registers it.
+    UnRegisterHandle RegisterWithACall(Engine::Listener<> handler) {
+        handler();
+        return Add(std::move(handler));
+    }
 };
 
 }  // namespace SDK

@@ -36,9 +36,13 @@ TEST(BindableProperty, AWriteOfAnEqualValueNotifiesNothing) {
     property.SetValue(4);
     property.SetValueWithoutEvent(5);
     property.SetValue(5);
-
     EXPECT_THAT(heard, ElementsAre(4));
     EXPECT_EQ(property.Value(), 5);
+
+    property.Announce(5);
+    property.Announce(6);
+    EXPECT_THAT(heard, ElementsAre(4, 5, 6)) << "an announcement is heard even when nothing changed";
+    EXPECT_EQ(property.Value(), 6);
 }
 
 TEST(BindableProperty, TheValueIsStoredBeforeListenersHear) {
