@@ -181,6 +181,7 @@ TEST_F(HouseAdsTest, TheBannerIsAStripAtTheBottomOfTheHeightThatItReports) {
     const int& taps = GameButton();
     Tap(Vec2(360, 40));
     EXPECT_EQ(taps, 0) << "the strip takes the touches on it";
+    WaitForJava();
     EXPECT_EQ(Logs.Take("SDKDebug: Banner AdListener onAdClick"), 1);
     Tap(Vec2(360, 120));
     EXPECT_EQ(taps, 1);
@@ -192,6 +193,7 @@ TEST_F(HouseAdsTest, TheBannerIsAStripAtTheBottomOfTheHeightThatItReports) {
 
 TEST_F(HouseAdsTest, EachAnswerOfTheSettingsLeadsToItsOutcome) {
     struct Case {
+        const char* kind;
         const char* answer;
         float delay;
         /// Requests made within the first 4 seconds, and whether an ad is loaded by then.
@@ -201,16 +203,29 @@ TEST_F(HouseAdsTest, EachAnswerOfTheSettingsLeadsToItsOutcome) {
         const char* errorLine;
         int errors;
     };
-    for (const Case& c :
-         {Case{"Fill", 0.5f, 1, true, nullptr, 0}, Case{"Fill", 5, 1, false, nullptr, 0},
-          Case{"NoFill", 0.5f, 2, false, "RewardedAdListener onError\nErrorResult:\nCode:\n204", 1},
-          Case{"Fail", 0.5f, 2, false, "SDKDebug: LoadRewardedAd: the desktop's ads refuse Rewarded", 2},
-          Case{"Never", 0.5f, 1, false, nullptr, 0}}) {
-        SCOPED_TRACE(fmt::format("{} after {}", c.answer, c.delay));
-        LaunchWith({{"DesktopAds", {{"Rewarded", {{"Answer", c.answer}, {"Delay", c.delay}}}}}});
+    for (const Case& c : {
+             Case{"Rewarded", "Fill", 0.5f, 1, true, nullptr, 0},
+             Case{"Rewarded", "Fill", 5, 1, false, nullptr, 0},
+             Case{"Rewarded", "NoFill", 0.5f, 2, false, "RewardedAdListener onError\nErrorResult:\nCode:\n204", 1},
+             Case{"Rewarded", "Fail", 0.5f, 2, false, "LoadRewardedAd: the desktop's ads refuse Rewarded", 2},
+             Case{"Rewarded", "Never", 0.5f, 1, false, nullptr, 0},
+             Case{"Interstitial", "Fill", 0.5f, 1, true, nullptr, 0},
+             Case{"Interstitial", "NoFill", 0.5f, 2, false, "InterstitialAdListener onError", 1},
+             Case{"Interstitial", "Fail", 0.5f, 2, false, "LoadInterstitialAd: the desktop's ads refuse", 2},
+             Case{"Banner", "Fill", 0.5f, 1, true, nullptr, 0},
+             Case{"Banner", "NoFill", 0.5f, 2, false, "TemplateAdListener onError", 1},
+             Case{"Banner", "Fail", 0.5f, 2, false, "LoadBannerView: the desktop's ads refuse", 2},
+         }) {
+        SCOPED_TRACE(fmt::format("{}: {} after {}", c.kind, c.answer, c.delay));
+        LaunchWith({{"DesktopAds", {{c.kind, {{"Answer", c.answer}, {"Delay", c.delay}}}}}});
         StepSeconds(4);
-        EXPECT_EQ(Logs.Take("<color=green>LoadRewardedAd</color>"), c.requests);
-        EXPECT_EQ(SDKManager::OnLoadRewardedAd().Value(), c.isLoaded);
+        const std::string kind = c.kind;
+        const std::string loader = kind == "Banner" ? "LoadBannerView" : "Load" + kind + "Ad";
+        EXPECT_EQ(Logs.Take("<color=green>" + loader + "</color>"), c.requests);
+        const bool isLoaded = kind == "Rewarded"       ? SDKManager::OnLoadRewardedAd().Value()
+                              : kind == "Interstitial" ? SDKManager::OnLoadInterstitialAd().Value()
+                                                       : SDKManager::OnLoadBannerView().Value() > 0;
+        EXPECT_EQ(isLoaded, c.isLoaded);
         if (c.errorLine) EXPECT_EQ(Logs.Take(c.errorLine), c.errors);
         Logs.Take("SDKDebug: ");
     }

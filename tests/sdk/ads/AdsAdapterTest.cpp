@@ -13,46 +13,14 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Label.h"
 #include "sdk/SdkTest.h"
-#include "sdk/ads/AdsAdapter.h"
 #include "sdk/ads/AdsCountDown.h"
+#include "sdk/ads/ScriptedAdapter.h"
 
 namespace Testing {
 namespace {
 
 using SDK::AdFormat;
 using SDK::AdLoadState;
-
-/// An adapter whose loads the test answers by hand, and which counts what it is asked to do.
-class ScriptedAdapter final : public SDK::AdsAdapter {
-public:
-    using AdsAdapter::IsInterstitialLoopRunning;
-    using AdsAdapter::SetInitialized;
-    using AdsAdapter::Slot;
-
-    void Initialize() override {}
-    void ShowAppOpenAd() override { ++AppOpenShows; }
-    void ShowBannerView(bool) override {}
-    void ShowInterstitialAd() override { ++InterstitialShows; }
-    void ShowRewardedAd(std::string, std::function<void()>, std::function<void()>) override {}
-
-    void SetAppOpenState(AdLoadState state) { _onLoadAppOpenAd.SetValue(state); }
-
-    int AppOpenLoads = 0, BannerLoads = 0, InterstitialLoads = 0, RewardedLoads = 0;
-    int AppOpenShows = 0, InterstitialShows = 0;
-
-protected:
-    void LoadAppOpenAd() override {
-        ++AppOpenLoads;
-        _onLoadAppOpenAd.SetValue(AdLoadState::Loading);
-    }
-    void DestroyAppOpenAd() override {}
-    void LoadBannerView() override { ++BannerLoads; }
-    void DestroyBannerView() override {}
-    void LoadInterstitialAd() override { ++InterstitialLoads; }
-    void DestroyInterstitialAd() override {}
-    void LoadRewardedAd() override { ++RewardedLoads; }
-    void DestroyRewardedAd() override {}
-};
 
 class AdsAdapterTest : public SdkTest {
 protected:

@@ -223,6 +223,15 @@ FakeOverseasSdk::FakeOverseasSdk(Engine::JavaBridge& bridge) : _bridge(bridge), 
     bridge.RegisterClass(std::string(SDK::TrackUtils::TrackClass), std::move(tracking));
 }
 
+FakeOverseasSdk::~FakeOverseasSdk() {
+    State dropped;
+    const std::scoped_lock lock(_state->Mutex);
+    std::swap(dropped.Requests, _state->Requests);
+    std::swap(dropped.Ads, _state->Ads);
+    std::swap(dropped.Views, _state->Views);
+    std::swap(dropped.InitCallback, _state->InitCallback);
+}
+
 std::vector<std::string> FakeOverseasSdk::InitSetters() const {
     const std::scoped_lock lock(_state->Mutex);
     return _state->InitSetters;

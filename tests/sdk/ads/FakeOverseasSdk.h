@@ -49,6 +49,10 @@ public:
     };
 
     explicit FakeOverseasSdk(Engine::JavaBridge& bridge);
+    /// Lets go of what it kept: the ads and views that it made hold its classes, which hold it.
+    ~FakeOverseasSdk();
+    FakeOverseasSdk(const FakeOverseasSdk&) = delete;
+    FakeOverseasSdk& operator=(const FakeOverseasSdk&) = delete;
 
     /// The `InitParams$Builder` setters called, as "setAppId app-1".
     std::vector<std::string> InitSetters() const;
