@@ -2,8 +2,8 @@
 // with mixed orders and eight textures. "Collect" is our own work for a view (culling, sorting, batching, filling the
 // vertex and index buffers); "Render" adds handing it to OpenGL ES and the driver's rasterising, off screen on
 // Mesa's software renderer; "FrameWithTweens" is a whole frame of the runtime, every phase, with 200 of the sprites
-// moved, turned and scaled by running tweens, and the view collected as the draw phase would, short of the card.
-// "allocs/frame" must stay 0 once warm.
+// moved, turned and scaled by running tweens, input and UI events read, and the view collected as the draw phase
+// would, short of the card. "allocs/frame" must stay 0 once warm.
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -22,9 +22,11 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ struct Salon {
         RegisterTypes();
         runtime.emplace(Runtime::Options{.Folders = Environment::Under(folder)});
         if (withDisplay) Display::Open({.Title = "Sprites", .Size = {720, 1280}, .Hidden = true});
+        // As the program has them: input is read and UI events are sent every frame.
+        Service<Input>();
+        Service<EventSystem>();
         Service<Graphics>().SetSortingLayers({"Default", "Front"});
 
         Random::Seed(1);

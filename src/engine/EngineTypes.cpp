@@ -11,6 +11,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/SplinePath.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
     Add<Engine::SpriteRenderer>();
     Add<Engine::ParticleSystem>();
     Add<Engine::LineRenderer>();
+    Add<Engine::SplinePath>();
     AddImageFormats();
     AddMaterialFormat();
     AddSpriteFormat();

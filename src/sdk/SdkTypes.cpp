@@ -3,6 +3,8 @@
 #include "engine/base/TypeBuilder.h"
 #include "sdk/PanelSizeFitter.h"
 #include "sdk/ads/AdsCountDown.h"
+#include "sdk/analytics/AppDailyReach.h"
+#include "sdk/analytics/AppTrackEventClient.h"
 #include "sdk/base/SDKSettings.h"
 #include "sdk/base/SDKThreadDispatcher.h"
 #include "sdk/reactive/UnRegisterTrigger.h"
@@ -18,6 +20,8 @@ void RegisterTypes() {
     Add<SDK::UnRegisterCurrentSceneUnloadedTrigger>();
     Add<SDK::AdsCountDown>();
     Add<SDK::PanelSizeFitter>();
+    Add<SDK::AppDailyReach>();
+    Add<SDK::AppTrackEventClient>();
 }
 
 }  // namespace SDK

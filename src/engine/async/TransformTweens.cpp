@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/graphics/SplinePath.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine::Tweens {
@@ -73,6 +74,16 @@ Tween RotateIn(Scope& scope, Transform& transform, Space space, Quat end, Second
         .SetTarget(transform);
 }
 
+void TurnAlong(Transform& target, Space space, Vec3 direction) {
+    if (direction.x == 0 && direction.y == 0) return;
+    const Quat turn = FromEuler({0, 0, std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>});
+    if (space == Space::World) {
+        target.SetRotation(turn);
+    } else {
+        target.SetLocalRotation(turn);
+    }
+}
+
 struct PathAnimator {
     Transform* Target;
     std::vector<Vec3> Points;
@@ -95,15 +106,22 @@ struct PathAnimator {
         if (frame.Loops != 0)
             position += (Route->PointAt(Route->Length()) - Route->PointAt(0)) * static_cast<float>(frame.Loops);
         SetPositionIn(*Target, space, frame.Snap ? glm::round(position) : position);
-        if (!Options.OrientToPath) return;
-        const Vec3 direction = Route->DirectionAt(distance);
-        if (direction.x == 0 && direction.y == 0) return;
-        const Quat turn = FromEuler({0, 0, std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>});
-        if (space == Space::World) {
-            Target->SetRotation(turn);
-        } else {
-            Target->SetLocalRotation(turn);
-        }
+        if (Options.OrientToPath) TurnAlong(*Target, space, Route->DirectionAt(distance));
+    }
+};
+
+struct SplinePathAnimator {
+    Transform* Target;
+    Ref<const SplinePath> Route;
+    bool OrientToPath;
+
+    void operator()(Detail::TweenFrame& frame) const {
+        const SplinePath* route = Route.Get();
+        if (frame.Kind == Detail::TweenFrame::Step::Capture || !route) return;
+        Vec3 position = route->PointAt(frame.Progress);
+        if (frame.Loops != 0) position += (route->PointAt(1) - route->PointAt(0)) * static_cast<float>(frame.Loops);
+        Target->SetPosition(frame.Snap ? glm::round(position) : position);
+        if (OrientToPath) TurnAlong(*Target, Space::World, route->TangentAt(frame.Progress));
     }
 };
 
@@ -187,6 +205,11 @@ Tween LocalRotateZ(Scope& scope, Transform& transform, float degrees, Seconds du
 
 Tween Path(Scope& scope, Transform& transform, std::vector<Vec3> points, Seconds duration, PathOptions options) {
     return StartPath(scope, transform, std::move(points), duration.Value, 0, options);
+}
+
+Tween Path(Scope& scope, Transform& transform, const SplinePath& path, Seconds duration, bool orientToPath) {
+    SplinePathAnimator animator{&transform, &path, orientToPath};
+    return Tween(Detail::StartTween(scope, std::move(animator), duration.Value, false)).SetTarget(transform);
 }
 
 Tween PathAtSpeed(Scope& scope, Transform& transform, std::vector<Vec3> points, float speed, PathOptions options) {

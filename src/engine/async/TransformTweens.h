@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class SplinePath;
 class Transform;
 
 struct PathOptions {
@@ -49,5 +50,10 @@ Tween LocalRotateZ(Scope& scope, Transform& transform, float degrees, Seconds du
 Tween Path(Scope& scope, Transform& transform, std::vector<Vec3> points, Seconds duration, PathOptions options = {});
 /// The same at `speed` units a second, however long the route turns out to be.
 Tween PathAtSpeed(Scope& scope, Transform& transform, std::vector<Vec3> points, float speed, PathOptions options = {});
+/// Along a path component, from its start to its end, at an even speed: the transform's world position is put on
+/// the path as it stands each frame, so a path that moves carries the travel with it. `orientToPath` turns the
+/// transform about z so that its local +x points along the path. Once the path is destroyed, the transform stays
+/// where it was.
+Tween Path(Scope& scope, Transform& transform, const SplinePath& path, Seconds duration, bool orientToPath = false);
 
 }  // namespace Engine::Tweens

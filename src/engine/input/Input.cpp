@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/base/Error.h"
 #include "engine/scene/Runtime.h"
@@ -184,20 +183,21 @@ void Input::Update() {
     PumpWindowEvents();
 
     // Once an event of a finger or button waits, so do all later ones of it, to keep their order.
-    std::set<std::pair<bool, int>> waiting;
-    std::deque<Event> later;
+    _waiting.clear();
+    _later.clear();
     for (const Event& event : _pending) {
         const bool isFinger = event.Kind <= EventKind::Cancel;
         const std::pair channel{isFinger, event.Id};
         const bool canWait = isFinger || event.Kind == EventKind::Button;
-        if (canWait && (waiting.contains(channel) || !Apply(event))) {
-            waiting.insert(channel);
-            later.push_back(event);
+        const bool isHeldBack = canWait && std::ranges::find(_waiting, channel) != _waiting.end();
+        if (canWait && (isHeldBack || !Apply(event))) {
+            if (!isHeldBack) _waiting.push_back(channel);
+            _later.push_back(event);
         } else if (!canWait) {
             Apply(event);
         }
     }
-    _pending = std::move(later);
+    std::swap(_pending, _later);
 
     if (const Touch* first = FindTouchById(0)) _mousePosition = first->Position;
 }

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -192,7 +191,11 @@ private:
     static int MouseSlot(int button);
 
     std::vector<Touch> _touches;
-    std::deque<Event> _pending;
+    std::vector<Event> _pending;
+    // Kept between frames so that reading input allocates nothing once warm: the events that must wait for the
+    // next frame, and the fingers and buttons (finger or not, and id) that hold them back.
+    std::vector<Event> _later;
+    std::vector<std::pair<bool, int>> _waiting;
     /// Which pointer holds which finger id, from its down event to its up event.
     std::vector<std::pair<Pointer, int>> _fingerIds;
     Buttons _buttons;

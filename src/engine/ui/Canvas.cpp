@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/base/Service.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/graphics/Camera.h"
@@ -31,19 +34,28 @@ public:
     }
     void Remove(const Canvas& canvas) { std::erase(_canvases, &canvas); }
 
-    std::vector<Canvas*> Roots() const {
-        std::vector<Canvas*> roots;
+    /// Into `roots`, which is cleared first.
+    void Roots(std::vector<Canvas*>& roots) const {
+        roots.clear();
         for (Canvas* canvas : _canvases) {
             if (canvas->IsActiveAndEnabled() && canvas->IsRoot()) roots.push_back(canvas);
         }
-        std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) {
+        const auto key = [](const Canvas* canvas) {
             return std::tuple(canvas->IsScreenSpace(), canvas->SortingLayerValue(), canvas->SortingOrder());
-        });
-        return roots;
+        };
+        // Stable, as the order of enabling breaks ties, and in place: a stable sort of the library's takes a buffer
+        // every frame. There are a handful of canvases.
+        for (std::size_t i = 1; i < roots.size(); ++i) {
+            for (std::size_t j = i; j > 0 && key(roots[j]) < key(roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+        }
     }
 
-    void LayOut() const {
-        for (Canvas* canvas : Roots()) canvas->UpdateLayout();
+    void LayOut() {
+        // A canvas that lays the canvases out again while this runs finds the spare list taken and uses its own.
+        std::vector<Canvas*> roots = std::move(_spareRoots);
+        Roots(roots);
+        for (Canvas* canvas : roots) canvas->UpdateLayout();
+        _spareRoots = std::move(roots);
     }
 
     const std::shared_ptr<Material>& DefaultMaterial() {
@@ -58,6 +70,7 @@ public:
 private:
     /// In the order of their enabling, which breaks ties of sorting order.
     std::vector<Canvas*> _canvases;
+    std::vector<Canvas*> _spareRoots;
     std::shared_ptr<Material> _defaultMaterial;
 };
 
@@ -87,7 +100,9 @@ bool Canvas::IsRoot() const {
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
-    return Service<CanvasSystem>().Roots();
+    std::vector<Canvas*> roots;
+    Service<CanvasSystem>().Roots(roots);
+    return roots;
 }
 
 Vec2 Canvas::ScreenSize() {

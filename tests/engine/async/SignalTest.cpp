@@ -6,6 +6,7 @@
 
 #include "engine/async/FrameFixture.h"
 #include "engine/async/Signal.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -73,6 +74,40 @@ TEST_F(SignalTest, AListenerMayDestroyTheSignal) {
     owned->Connect([&] { ++calls; });
     owned->Emit();
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SignalTest, AListenerMayEmitAgainAndDestroyTheSignalInTheInnerEmit) {
+    auto owned = std::make_unique<Signal<int>>();
+    std::vector<std::string> heard;
+    const Listener<int> quiet = [&](int value) { heard.push_back("quiet" + std::to_string(value)); };
+    owned->Connect([&](int value) {
+        heard.push_back("outer" + std::to_string(value));
+        if (value == 1) owned->Emit(2);
+        if (value == 2) owned->Disconnect(quiet);
+        if (value == 3) owned->Emit(4);
+        if (value == 4) owned.reset();
+    });
+    owned->Connect(quiet);
+    owned->Connect([&](int value) { heard.push_back("last" + std::to_string(value)); });
+    owned->Emit(1);
+    EXPECT_THAT(heard, ElementsAre("outer1", "outer2", "last2", "last1"));
+    heard.clear();
+    owned->Emit(3);
+    // Both emits go on over the listeners that there were once the signal is gone.
+    EXPECT_THAT(heard, ElementsAre("outer3", "outer4", "last4", "last3"));
+}
+
+TEST_F(SignalTest, AnEmitAllocatesNothing) {
+    Scope scope;
+    int heard = 0;
+    for (int i = 0; i < 5; ++i) signal.Connect(scope, [&heard](int value) { heard += value; });
+    const Listener<int> absent = Line("absent");
+    signal.Connect([&](int) { signal.Disconnect(absent); });
+    EXPECT_EQ(Testing::AllocationCounter::Of([&] {
+                  for (int i = 0; i < 10; ++i) signal.Emit(1);
+              }),
+              0);
+    EXPECT_EQ(heard, 50);
 }
 
 TEST_F(SignalTest, ConnectionsEndWithTheirScopeAndTheirObject) {

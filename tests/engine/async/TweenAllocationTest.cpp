@@ -1,9 +1,7 @@
-// Counts the program's allocations, to show that playing tweens makes none once the pools are warm. The sanitizers
-// put their own allocator in place, so under them the count is not taken.
-#include <atomic>
-#include <cstdlib>
+// Playing tweens makes no allocation once the pools are warm.
 #include <functional>
-#include <new>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,42 +10,8 @@
 #include "engine/async/TweenRunner.h"
 #include "engine/base/Service.h"
 #include "engine/scene/SceneObject.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define SALON_ALLOCATOR_REPLACED 1
-#endif
-#endif
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-#ifndef SALON_ALLOCATOR_REPLACED
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#endif
 
 namespace {
 
@@ -56,20 +20,16 @@ using namespace Engine;
 class TweenAllocationTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
-#ifdef SALON_ALLOCATOR_REPLACED
-        GTEST_SKIP() << "the sanitizer's allocator cannot be counted";
-#endif
-        const long before = allocations.load();
-        ::operator delete(::operator new(16));
-        ASSERT_EQ(allocations.load(), before + 1) << "the count is not taken";
+        ASSERT_GT(Testing::AllocationCounter::Of([] { (void)std::make_unique<std::string>(100, 'x'); }), 0)
+            << "the count is not taken";
     }
 
     /// Allocations made by the runner during `frames` frames.
-    long CountWhileAdvancing(int frames) {
+    static long CountWhileAdvancing(int frames) {
         TweenRunner& runner = Service<TweenRunner>();
-        const long before = allocations.load();
-        for (int i = 0; i < frames; ++i) runner.Advance(FrameTime, FrameTime);
-        return allocations.load() - before;
+        return Testing::AllocationCounter::Of([&] {
+            for (int i = 0; i < frames; ++i) runner.Advance(FrameTime, FrameTime);
+        });
     }
 
     Scope scope;

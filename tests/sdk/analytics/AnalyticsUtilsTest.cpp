@@ -8,6 +8,7 @@
 #include "desktop/sdk/SdkStandIns.h"
 #include "engine/base/Files.h"
 #include "engine/services/Preferences.h"
+#include "sdk/RecordingAnalytics.h"
 #include "sdk/SdkTest.h"
 #include "sdk/analytics/AnalyticsUtils.h"
 #include "sdk/base/SDKSettings.h"
@@ -18,42 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using namespace SDK;
 using Service = AnalyticsService;
-
-/// Keeps what it is sent; its remote configuration is whatever the test sets.
-class RecordingAnalytics final : public AnalyticsService {
-public:
-    struct Progression {
-        ProgressionStatus Status;
-        std::vector<std::string> Levels;
-        std::optional<int> Score;
-    };
-    struct Ad {
-        AdAction Action;
-        AdType Type;
-        std::string Network, Placement;
-        std::optional<NoAdReason> Reason;
-    };
-
-    void Initialize() override { ++Initialized; }
-    bool IsRemoteConfigsReady() const override { return IsReady; }
-    std::string RemoteConfigsJson() const override { return Configs; }
-    void DesignEvent(std::string_view name) override { Designs.emplace_back(name); }
-    void ProgressionEvent(ProgressionStatus status, std::span<const std::string> levels,
-                          std::optional<int> score) override {
-        Progressions.push_back({status, {levels.begin(), levels.end()}, score});
-    }
-    void AdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement,
-                 std::optional<NoAdReason> reason) override {
-        Ads.push_back({action, type, std::string(network), std::string(placement), reason});
-    }
-
-    int Initialized = 0;
-    bool IsReady = true;
-    std::string Configs = "{}";
-    std::vector<std::string> Designs;
-    std::vector<Progression> Progressions;
-    std::vector<Ad> Ads;
-};
 
 class AnalyticsUtilsTest : public SdkTest {
 protected:
