@@ -25,7 +25,7 @@ void FsmCreatePackageDownloader::OnEnter() {
 Task<> FsmCreatePackageDownloader::Work() {
     co_await Delay(StepPause, TimeBase::Real);
     const std::shared_ptr<ResourceDownloader> downloader =
-        Package().CreateResourceDownloader(DownloadingMaxNumber, FailedTryAgain, ServerTimeout);
+        Package().CreateResourceDownloader(DownloadingMaxNumber, FailedTryAgain, ServerTimeout());
     Machine().SetBlackboardValue(PatchKeys::Downloader, downloader);
     if (downloader->TotalDownloadCount() == 0) {
         MESSAGE_LOG("Not found any download files !");

@@ -17,7 +17,7 @@ Task<> FsmUpdatePackageManifest::Work() {
     co_await Delay(StepPause, TimeBase::Real);
     const std::string version = Machine().GetBlackboardValue<std::string>(PatchKeys::PackageVersion);
     const std::shared_ptr<PackageOperation> operation =
-        Package().UpdatePackageManifestAsync(version, /*autoSaveVersion=*/true, ServerTimeout);
+        Package().UpdatePackageManifestAsync(version, /*autoSaveVersion=*/true, ServerTimeout());
     co_await operation->Wait();
     if (operation->IsSucceeded()) {
         Machine().ChangeState<FsmCreatePackageDownloader>();

@@ -17,7 +17,7 @@ void FsmUpdatePackageVersion::OnEnter() {
 Task<> FsmUpdatePackageVersion::Work() {
     co_await Delay(StepPause, TimeBase::Real);
     const std::shared_ptr<PackageVersionOperation> operation =
-        Package().RequestPackageVersionAsync(/*appendTimeTicks=*/true, ServerTimeout);
+        Package().RequestPackageVersionAsync(/*appendTimeTicks=*/true, ServerTimeout());
     co_await operation->Wait();
     std::string failure = operation->Error();
     if (operation->IsSucceeded()) {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/base/Service.h"
 #include "engine/package/PackageManager.h"
+#include "loader/PatchFlowSettings.h"
 
 namespace Loader {
 
@@ -17,6 +18,10 @@ void PatchStateNode::Start(Task<> work) {
 
 std::string PatchStateNode::PackageName() const {
     return _machine->GetBlackboardValue<std::string>(PatchKeys::PackageName);
+}
+
+float PatchStateNode::ServerTimeout() {
+    return PatchFlowSettings::Load().Timeout;
 }
 
 AssetPackage& PatchStateNode::Package() const {

@@ -7,6 +7,7 @@
 
 #include "core/state/BaseStateNode.h"
 #include "core/state/StateMachine.h"
+#include "engine/async/Scope.h"
 #include "loader/Loader.h"
 
 namespace Engine {
@@ -31,8 +32,6 @@ class PatchStateNode : public BaseStateNode {
 protected:
     /// The wait before a node asks the content server, in real seconds, so that each status line can be read.
     static constexpr float StepPause = 0.5f;
-    /// How long a request to the content server may take, in seconds.
-    static constexpr float ServerTimeout = 60;
 
     void OnExit() override;
     void OnUpdate() override {}
@@ -44,6 +43,8 @@ protected:
     /// The package named under "PackageName"; throws when the package manager has none of that name.
     AssetPackage& Package() const;
     std::string PackageName() const;
+    /// Seconds that a request to the content server may take: `PatchFlowSettings::Timeout`.
+    static float ServerTimeout();
 
 private:
     TaskHandle _work;
