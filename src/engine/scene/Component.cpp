@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/base/TypeBuilder.h"
+#include "engine/base/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,25 @@ const std::string& Component::Name() const {
 
 void Component::SetActive(bool active) const {
     _object->SetActive(active);
+}
+
+TaskHandle Component::Invoke(std::string_view method, Seconds delay) {
+    const TypeInfo& type = Types::Of(*this);
+    const MethodInfo* found = type.FindMethod(method);
+    if (!found) throw Error("{} has no method {} to call", type.Name, method);
+    if (found->ParameterCount != 0) {
+        throw Error("{}.{} takes {} arguments: it cannot be called later", type.Name, method, found->ParameterCount);
+    }
+    return After(delay.Value, [this, &type, name = std::string(method)] { type.Invoke(WholeObject(*this), name); });
+}
+
+Scope& Component::WhileEnabled() {
+    if (!_whileEnabled) {
+        _whileEnabled = std::make_unique<EnabledScope>(this);
+        // Work begun in it after the component is destroyed never runs.
+        if (_isEnding || !IsAlive()) _whileEnabled->Close();
+    }
+    return *_whileEnabled;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -48,6 +68,8 @@ void Component::SyncRunning() {
     } else {
         world.RemoveRunning(*this);
         Guarded([this] { OnDisable(); });
+        // Unless `OnDisable` enabled it again.
+        if (_whileEnabled && !_isRunning) _whileEnabled->End();
     }
 }
 
@@ -55,6 +77,7 @@ void Component::End() {
     if (!IsAlive()) return;
     _isEnding = true;
     SyncRunning();
+    if (_whileEnabled) _whileEnabled->Close();
     Close();
     // Cleared first: a destruction started from inside `OnDestroy` must not call it again.
     if (std::exchange(_isAwake, false)) Guarded([this] { OnDestroy(); });

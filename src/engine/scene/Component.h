@@ -2,10 +2,13 @@
 /// the component is destroyed (not when it is hidden).
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Scope.h"
+#include "engine/async/Seconds.h"
 #include "engine/base/Object.h"
 #include "engine/base/Reflect.h"
 
@@ -34,6 +37,16 @@ public:
     /// The first `T` on the same object, or an empty handle. Defined in SceneObject.h, with the wider searches.
     template <class T>
     Ref<T> GetComponent() const;
+
+    /// Calls the component's registered method of that name, which takes no arguments, once `delay` of game time
+    /// has passed. It is cancelled with the component's other work when the component is destroyed, or through the
+    /// handle. Throws at once for a method that the component's type does not have.
+    TaskHandle Invoke(std::string_view method, Seconds delay);
+
+    /// For work that must stop when the component is hidden, such as a panel's timed sequences: a scope that ends
+    /// whenever the component is disabled (after `OnDisable`, so that also cancels what that starts in it), and for
+    /// good when it is destroyed. Made when first asked for.
+    Scope& WhileEnabled();
 
     /// For the content check: throws when fields that were each readable do not fit together. No asset is loaded
     /// and no callback has run.
@@ -65,7 +78,15 @@ private:
     void SyncRunning();
     void End();
 
+    /// A child of the component's scope that the component can also close.
+    class EnabledScope final : public Scope {
+    public:
+        using Scope::Close;
+        using Scope::Scope;
+    };
+
     SceneObject* _object = nullptr;
+    std::unique_ptr<EnabledScope> _whileEnabled;
     std::size_t _runningSlot = 0;
     bool _isEnabled = true;
     bool _isAwake = false;

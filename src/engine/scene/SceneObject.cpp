@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/base/TypeInfo.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -73,6 +74,16 @@ std::unique_ptr<SceneObject> SceneObject::CloneDetached() const {
 
 void SceneObject::Destroy() {
     Service<World>()._doomedObjects.emplace_back(this);
+}
+
+void SceneObject::Destroy(Seconds delay) {
+    if (delay.Value <= 0) {
+        Destroy();
+        return;
+    }
+    Runtime::Current().Work().After(delay.Value, [object = Ref<SceneObject>(this)] {
+        if (object) object->Destroy();
+    });
 }
 
 void SceneObject::DestroyNow() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Seconds.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transform.h"
 
@@ -40,6 +41,9 @@ public:
 
     /// Destroys the tree at the end of the frame.
     void Destroy();
+    /// Destroys it at the end of the frame in which that much game time has passed, unless it is gone by then. The
+    /// wait belongs to the launch, not to the object: hiding the object does not stop it.
+    void Destroy(Seconds delay);
     /// Destroys it now: callbacks run and handles die. The memory lasts to the end of the frame, so a caller that
     /// is part of the tree can still return safely.
     void DestroyNow();

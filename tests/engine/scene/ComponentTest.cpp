@@ -14,6 +14,23 @@ using ::testing::IsEmpty;
 
 class ComponentTest : public SceneTest {};
 
+/// A component with methods that content names.
+class Recycler : public Engine::Component {
+public:
+    static void Reflect(Engine::TypeBuilder<Recycler>& type) {
+        type.Base<Engine::Component>()
+            .Method("RecycleSelf", &Recycler::RecycleSelf)
+            .Method("Fail", &Recycler::Fail)
+            .Method("Take", &Recycler::Take);
+    }
+
+    void RecycleSelf() { ++Recycled; }
+    void Fail() { throw Engine::Error("recycling failed"); }
+    void Take(int count) { Recycled += count; }
+
+    int Recycled = 0;
+};
+
 TEST_F(ComponentTest, CallbacksComeInTheirOrder) {
     Ref<SceneObject> object;
     const auto probe = [&] { return object->TryGet<Probe>(); };
@@ -264,6 +281,77 @@ TEST_F(ComponentTest, AComponentsWorkEndsWithItAndNotWhenHidden) {
     Step(3);
     EXPECT_EQ(ticks, 4) << "the frame of the destruction still has its wait phase";
     EXPECT_TRUE(endedFirst) << "the scope has ended by OnDestroy";
+}
+
+TEST_F(ComponentTest, WorkWhileEnabledEndsWhenTheComponentIsHidden) {
+    SceneObject& object = Probed("A");
+    Probe& probe = *object.TryGet<Probe>();
+    int ticks = 0, ownTicks = 0;
+    const auto counting = [](int& count) {
+        return [&count]() -> Task<> {
+            for (;;) {
+                co_await Engine::NextFrame();
+                ++count;
+            }
+        };
+    };
+    bool startedInOnDisableRan = false;
+    probe.After = [&](Probe& self, const std::string& callback) {
+        if (callback == "OnDisable") self.WhileEnabled().After(0.1f, [&] { startedInOnDisableRan = true; });
+    };
+    probe.Run(counting(ownTicks));
+    probe.WhileEnabled().Run(counting(ticks));
+    Step(2);
+    probe.SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ownTicks, 4) << "the component's own work goes on while it is hidden";
+
+    probe.SetEnabled(true);
+    probe.WhileEnabled().Run(counting(ticks));
+    Step(2);
+    EXPECT_EQ(ticks, 4) << "the scope serves again once the component is enabled";
+    object.SetActive(false);
+    Step(2);
+    EXPECT_EQ(ticks, 4) << "hiding the object disables the component";
+    EXPECT_FALSE(startedInOnDisableRan) << "what OnDisable starts in it ends with it";
+
+    object.SetActive(true);
+    bool ranAfterDestruction = false;
+    probe.After = [&](Probe& self, const std::string& callback) {
+        if (callback == "OnDestroy") self.WhileEnabled().After(0, [&] { ranAfterDestruction = true; });
+    };
+    object.DestroyNow();
+    Step();
+    EXPECT_FALSE(ranAfterDestruction);
+}
+
+TEST_F(ComponentTest, AMethodIsCalledByNameAfterADelayUnlessTheComponentIsGone) {
+    Engine::Types::Add<Recycler>();
+    Recycler& recycler = SceneObject::Create("Effect").AddComponent<Recycler>();
+    recycler.Invoke("RecycleSelf", 0.5f);
+    StepSeconds(0.4f);
+    EXPECT_EQ(recycler.Recycled, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(recycler.Recycled, 1);
+
+    recycler.Invoke("RecycleSelf", 0.5f).Cancel();
+    recycler.Invoke("Fail", 0);
+    EXPECT_EQ(Logs.Take("recycling failed"), 1);
+    StepSeconds(1);
+    EXPECT_EQ(recycler.Recycled, 1) << "cancelled through its handle";
+
+    EXPECT_THROW(recycler.Invoke("NoSuchMethod", 1), Engine::Error);
+    EXPECT_THROW(recycler.Invoke("Take", 1), Engine::Error) << "it has an argument";
+
+    recycler.Invoke("RecycleSelf", 0.5f);
+    recycler.GetObject().SetActive(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(recycler.Recycled, 2) << "a hidden component is still called";
+    recycler.Invoke("RecycleSelf", 0.5f);
+    recycler.GetObject().Destroy();
+    StepSeconds(1);
+    // Nothing was called on the destroyed component, which the sanitizers would see.
 }
 
 TEST_F(ComponentTest, ATaskMayDestroyItsOwnComponent) {

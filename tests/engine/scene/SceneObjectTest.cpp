@@ -21,6 +21,24 @@ protected:
     }
 };
 
+TEST_F(SceneObjectTest, ADelayedDestroyWaitsForGameTimeEvenWhileHidden) {
+    const Ref<SceneObject> later = &Probed("Later");
+    const Ref<SceneObject> now = &Probed("Now");
+    const Ref<SceneObject> gone = &Probed("Gone");
+    later->Destroy(1);
+    now->Destroy(0);
+    gone->Destroy(std::chrono::milliseconds(500));
+    later->SetActive(false);
+    gone->DestroyNow();
+    EXPECT_TRUE(now) << "no sooner than the end of the frame";
+    Step();
+    EXPECT_FALSE(now);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(later);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(later);
+}
+
 TEST_F(SceneObjectTest, PathsAreFollowedFromTheObject) {
     SceneObject& root = SceneObject::Create("Root");
     SceneObject& a = SceneObject::Create("A", &root);
