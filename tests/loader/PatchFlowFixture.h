@@ -45,6 +45,7 @@ protected:
         (void)registered;
         // The bake's resources; the package is the test's.
         const Engine::Path baked = Engine::Environment::Under(Dir.Path()).ContentDir / "resources";
+        std::filesystem::create_directories(Content());
         std::filesystem::copy(baked, Content() / "resources", std::filesystem::copy_options::recursive);
         AddLoose("Greeting.txt", "hello");
         Old = BakePackage();

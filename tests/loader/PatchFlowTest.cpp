@@ -4,6 +4,7 @@
 #include "core/ClassId.h"
 #include "engine/base/Digest.h"
 #include "engine/package/PackageManifest.h"
+#include "engine/package/ResourceDownloader.h"
 #include "loader/FsmUpdatePackageVersion.h"
 #include "loader/NotImplementedError.h"
 #include "loader/PatchFlowFixture.h"
@@ -55,11 +56,11 @@ TEST_F(PatchFlowTest, AsksBeforeDownloadingShowsProgressAndUsesTheUpdate) {
     EXPECT_FALSE(Window()) << "the window is gone before the game starts";
     EXPECT_EQ(Version(), New.Version);
     EXPECT_EQ(Text("Greeting"), "hello again, from the content server");
-    for (const ClassId retry : {ClassId::Of<Loader::UserEventDefine::UserTryInitialize>(),
-                                ClassId::Of<Loader::UserEventDefine::UserBeginDownloadWebFiles>(),
-                                ClassId::Of<Loader::UserEventDefine::UserTryUpdatePackageVersion>(),
-                                ClassId::Of<Loader::UserEventDefine::UserTryUpdatePatchManifest>(),
-                                ClassId::Of<Loader::UserEventDefine::UserTryDownloadWebFiles>()}) {
+    for (const Core::ClassId retry : {Core::ClassId::Of<Loader::UserEventDefine::UserTryInitialize>(),
+                                Core::ClassId::Of<Loader::UserEventDefine::UserBeginDownloadWebFiles>(),
+                                Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePackageVersion>(),
+                                Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePatchManifest>(),
+                                Core::ClassId::Of<Loader::UserEventDefine::UserTryDownloadWebFiles>()}) {
         EXPECT_FALSE(Core::EventManager::Instance().HasListeners(retry)) << "no retry is heard once the flow is over";
     }
 
@@ -129,13 +130,13 @@ TEST_P(PatchFailureTest, EndsInItsBoxAndTheRetryGoesOnOnceTheServerIsWell) {
 }
 
 std::string ManifestPath(const Bake::BuiltPackage& built) {
-    return PatchFlowFixture::At(Engine::PackageFiles::ManifestFile("DefaultPackage", built.Version));
+    return PatchFlowTest::At(Engine::PackageFiles::ManifestFile("DefaultPackage", built.Version));
 }
 
 /// Serves a manifest with a hash that fits it, so that only its content is at fault.
 void ServeManifest(PatchFlowTest& test, const Bake::BuiltPackage& built, const std::string& text) {
     test.Server.Serve(ManifestPath(built), text);
-    test.Server.Serve(PatchFlowFixture::At(Engine::PackageFiles::HashFile("DefaultPackage", built.Version)),
+    test.Server.Serve(PatchFlowTest::At(Engine::PackageFiles::HashFile("DefaultPackage", built.Version)),
                       Engine::Sha256::Hex(text));
 }
 
@@ -233,6 +234,24 @@ TEST_F(PatchFlowTest, KillingTheGameMidDownloadLeavesTheInstalledContentWhole) {
     PressOk();
     ASSERT_TRUE(IsDone());
     EXPECT_EQ(Text("Greeting"), "hello again, from the content server");
+}
+
+TEST_F(PatchFlowTest, ADownloadThatEndsWithoutNamingAFileStillAsksToTryAgain) {
+    StartFlow();
+    ASSERT_EQ(NextBox(), FoundOneSmallFile);
+    // A downloader that has failed already, before anyone listened for the file at fault.
+    Engine::ManifestBundle file{.Name = "a", .FileName = "a.bundle", .Size = 1, .Sha256 = std::string(64, 'a')};
+    auto failed = std::make_shared<Engine::ResourceDownloader>(std::weak_ptr<Engine::Detail::PackageState>(),
+                                                               std::vector{file}, 1, 0, 1.0f);
+    failed->BeginDownload();
+    ASSERT_EQ(failed->Status(), Engine::OperationStatus::Failed);
+    Flow->Machine()->SetBlackboardValue("Downloader", failed);
+    PressOk();
+    ASSERT_EQ(NextBox(), "Failed to download file : ");
+    PressOk();
+    ASSERT_EQ(NextBox(), FoundOneSmallFile) << "a new downloader looks again";
+    PressOk();
+    EXPECT_TRUE(IsDone());
 }
 
 TEST_F(PatchFlowTest, ARetryInTheCurrentNodeStartsItAgain) {
