@@ -1,11 +1,11 @@
 // The sound card, through SDL_mixer's channels. Clips are converted to the card's format when first played.
 #include <cstring>
-#include <dlfcn.h>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
