@@ -13,6 +13,7 @@
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/SplinePath.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteSheet.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -72,6 +73,7 @@ void RegisterTypes() {
     AddImageFormats();
     AddMaterialFormat();
     AddSpriteFormat();
+    AddSpriteSheetFormat();
     Add<Engine::CanvasGroup>();
     Add<Engine::Graphic>();
     Add<Engine::Image>();

@@ -104,8 +104,10 @@ void UIPanelActivateAnimation::Place(Vec3 scale, Vec2 anchoredPosition, float al
 
 void UIPanelActivateAnimation::TakeInput(bool take) const {
     if (!GetCanvasGroup()) return;
+    // A hiding panel still covers what lies below it, so a tap meant for it (a second one on its close button, say)
+    // lands on nothing rather than on the panel underneath.
     GetCanvasGroup()->SetInteractable(take);
-    GetCanvasGroup()->SetBlocksRaycasts(take);
+    GetCanvasGroup()->SetBlocksRaycasts(true);
 }
 
 void UIPanelActivateAnimation::StopTweens() {

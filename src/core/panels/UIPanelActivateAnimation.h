@@ -3,7 +3,8 @@
 ///
 /// An animation ends with `OnShow` or `OnHide`, at once or when its tween completes; a show started during a hide
 /// stops the hide's tweens, so that hide never ends, and the other way round. While it hides, the panel takes no
-/// input, so a second tap on a close button cannot reach it (and pop the panel below in its name).
+/// input and lets none through: a second tap on its close button lands on nothing, neither on that button (which
+/// would pop the panel below in its name) nor on a button in the same place on the panel below.
 #pragma once
 
 #include <string>
@@ -66,7 +67,7 @@ protected:
 private:
     void ReadDeclarations();
     void StopTweens();
-    /// Lets the player reach the panel, or not.
+    /// Lets the player use the panel's controls, or not.
     void TakeInput(bool take) const;
     void ShowExtras(float duration, Ease ease);
     void HideExtras(float duration, Ease ease);

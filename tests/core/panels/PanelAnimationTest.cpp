@@ -225,14 +225,24 @@ TEST_F(PanelAnimationTest, AHidingPanelTakesNoTaps) {
     Tap({360, 160});
     EXPECT_EQ(clicks, 1);
 
+    // Below the panel lies another button, which the tap must not reach either.
+    auto& below = AddGraphic("Below", {300, 100, 120, 120}).GetObject().AddComponent<Engine::Button>();
+    below.GetObject().SetAsFirstSibling();
+    int belowClicks = 0;
+    below.OnClick.Connect([&] { ++belowClicks; });
     panel.OnAnimHide();
     Tap({360, 160});
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(Engine::EventSystem::Raycast({360, 160}));
+    EXPECT_EQ(belowClicks, 0);
 
     panel.OnAnimShow();
     Tap({360, 160});
     EXPECT_EQ(clicks, 2);
+
+    panel.OnAnimHide();
+    StepSeconds(0.3f);
+    Tap({360, 160});
+    EXPECT_EQ(belowClicks, 1);
 }
 
 /// The ads layer as far as the panels see it: a banner whose height the test sets.
