@@ -17,8 +17,8 @@ namespace Loader::BuiltInResources {
 namespace {
 
 /// Files that wrap others come first, so that an address gives its sprite rather than the picture beside it.
-constexpr std::string_view Wrappers[] = {".sprite", ".sheet", ".template", ".font", ".material", ".controller",
-                                         ".anim"};
+constexpr std::string_view Wrappers[] = {".sprite",   ".sheet",      ".template", ".font",
+                                         ".material", ".controller", ".anim"};
 
 int Rank(std::string_view fileName) {
     const std::string_view extension = PackageFiles::ExtensionOf(fileName);

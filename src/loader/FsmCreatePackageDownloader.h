@@ -1,4 +1,5 @@
-/// Makes a downloader of the files that the device lacks; with none, the flow is done, else it waits for the player to agree to the download.
+/// Makes a downloader of the files that the device lacks; with none, the flow is done, else it waits for the player to
+/// agree to the download.
 #pragma once
 
 #include "loader/PatchStateNode.h"

@@ -15,26 +15,24 @@ namespace Loader {
 
 PackageParameters FsmInitializePackage::ParametersFor(const ResConfigSO& config) {
     PackageParameters parameters;
+    parameters.Mode = config.PlayMode();
     switch (config.PlayMode()) {
-    case PackagePlayMode::EditorSimulation:
-        parameters.Mode = PlayMode::EditorSimulate;
-        parameters.SimulateFolder =
-            PackageManager::SimulateBuild(EnumName(config.BuildPipeline()), config.PackageName());
-        break;
-    case PackagePlayMode::Offline:
-        parameters.Mode = PlayMode::Offline;
-        parameters.Decryption = std::make_shared<FileStreamDecryption>(config.BundleKey());
-        break;
-    case PackagePlayMode::Hosted:
-    case PackagePlayMode::Web: {
-        parameters.Mode = config.PlayMode() == PackagePlayMode::Hosted ? PlayMode::Hosted : PlayMode::Web;
-        parameters.Decryption = std::make_shared<FileStreamDecryption>(config.BundleKey());
-        parameters.BuildinQuery = std::make_shared<GameQueryServices>();
-        // Both addresses come from the main host: the configured fallback is not trusted to hold this version.
-        const std::string host = config.HostServerURL();
-        parameters.Remote = std::make_shared<Core::RemoteServices>(host, host);
-        break;
-    }
+        case PlayMode::EditorSimulate:
+            parameters.SimulateFolder =
+                PackageManager::SimulateBuild(EnumName(config.BuildPipeline()), config.PackageName());
+            break;
+        case PlayMode::Offline:
+            parameters.Decryption = std::make_shared<FileStreamDecryption>(config.BundleKey());
+            break;
+        case PlayMode::Hosted:
+        case PlayMode::Web: {
+            parameters.Decryption = std::make_shared<FileStreamDecryption>(config.BundleKey());
+            parameters.BuildinQuery = std::make_shared<GameQueryServices>();
+            // Both addresses come from the main host: the configured fallback is not trusted to hold this version.
+            const std::string host = config.HostServerURL();
+            parameters.Remote = std::make_shared<Core::RemoteServices>(host, host);
+            break;
+        }
     }
     return parameters;
 }

@@ -1,8 +1,8 @@
 /// The boot component, on the one persistent object of the first scene. As the loop host's host it keeps its object
 /// across scene loads, is the component on which timed sequences run, ticks the loop host every frame and tears it
-/// down when it is destroyed. When it starts it boots the game: the event bus and the resource manager, then the
-/// content package brought up to date through the patch flow, then the scene and UI managers, and last the game's
-/// entry, "EnterGame" of the type "Code.Init", which it finds by name.
+/// down when it is destroyed. When it starts in the boot scene it boots the game: the event bus and the resource
+/// manager, then the content package brought up to date through the patch flow, then the scene and UI managers, and
+/// last the game's entry, "EnterGame" of the type "Code.Init", which it finds by name.
 #pragma once
 
 #include <memory>
@@ -27,8 +27,8 @@ public:
     Init();
     ~Init() override;
 
-    /// Whether its start boots the game (the default), or it only hosts the loop: for a program or test that sets
-    /// up the rest itself. Set before the first frame.
+    /// Whether its start boots the game, as that of the boot scene does, or it only hosts the loop (the default):
+    /// for a program or test that sets the rest up itself. Set before the first frame.
     bool BootsGame() const { return _bootsGame; }
     void SetBootsGame(bool boots) { _bootsGame = boots; }
 
@@ -46,7 +46,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool _bootsGame = true;
+    bool _bootsGame = false;
     std::unique_ptr<Loader::InitialAssetPackage> _initialAssetPackage;
 };
 

@@ -108,7 +108,8 @@ std::string PatchWindow::FormatMegabytes(float megabytes) {
 void PatchWindow::OnHandleEventMessage(const IEventMessage& message) {
     using namespace PatchEventDefine;
     if (dynamic_cast<const InitializeFailed*>(&message)) {
-        ShowMessageBox("Failed to initialize package !", [] { UserEventDefine::UserTryInitialize::SendEventMessage(); });
+        ShowMessageBox("Failed to initialize package !",
+                       [] { UserEventDefine::UserTryInitialize::SendEventMessage(); });
     } else if (const auto* states = dynamic_cast<const PatchStatesChange*>(&message)) {
         _tips->SetText(states->Tips);
     } else if (const auto* found = dynamic_cast<const FoundUpdateFiles*>(&message)) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "loader/Init.h"
 #include "engine/base/Service.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "loader/Init.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -54,7 +54,6 @@ protected:
     GameTest() {
         disposals = 0;
         Boot = &SceneObject::Create("Boot").AddComponent<Core::Init>();
-        Boot->SetBootsGame(false);
     }
     // The entries go before the engine that may tear them down.
     ~GameTest() override { Quit(); }

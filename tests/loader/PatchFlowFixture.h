@@ -85,8 +85,8 @@ protected:
     /// The boot component as the loop host only, the event bus, and the flow started as the boot starts it.
     void StartFlow() {
         Host = &Engine::SceneObject::Create("Boot").AddComponent<Core::Init>();
-        Host->SetBootsGame(false);
-        if (!Engine::Label::DefaultFont()) Engine::Label::SetDefaultFont(Loader::BuiltInResources::LoadFont("Quicksand"));
+        if (!Engine::Label::DefaultFont())
+            Engine::Label::SetDefaultFont(Loader::BuiltInResources::LoadFont("Quicksand"));
         Core::EventManager::Instance().Init();
         Listen();
         Flow = std::make_unique<Loader::InitialAssetPackage>();
@@ -107,7 +107,9 @@ protected:
         });
     }
 
-    Loader::PatchWindow* Window() const { return Engine::Service<Engine::World>().FindComponent<Loader::PatchWindow>().Get(); }
+    Loader::PatchWindow* Window() const {
+        return Engine::Service<Engine::World>().FindComponent<Loader::PatchWindow>().Get();
+    }
 
     /// The texts of the boxes on screen, from the bottom one to the top one.
     std::vector<std::string> Boxes() const {
@@ -172,7 +174,9 @@ protected:
         StartFlow();
     }
 
-    bool IsDone() { return StepUntilReal([&] { return Completions > 0; }); }
+    bool IsDone() {
+        return StepUntilReal([&] { return Completions > 0; });
+    }
 
     std::string Text(const std::string& address) {
         auto& package = Engine::Service<Engine::PackageManager>().GetPackage("DefaultPackage");

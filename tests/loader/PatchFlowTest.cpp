@@ -57,10 +57,10 @@ TEST_F(PatchFlowTest, AsksBeforeDownloadingShowsProgressAndUsesTheUpdate) {
     EXPECT_EQ(Version(), New.Version);
     EXPECT_EQ(Text("Greeting"), "hello again, from the content server");
     for (const Core::ClassId retry : {Core::ClassId::Of<Loader::UserEventDefine::UserTryInitialize>(),
-                                Core::ClassId::Of<Loader::UserEventDefine::UserBeginDownloadWebFiles>(),
-                                Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePackageVersion>(),
-                                Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePatchManifest>(),
-                                Core::ClassId::Of<Loader::UserEventDefine::UserTryDownloadWebFiles>()}) {
+                                      Core::ClassId::Of<Loader::UserEventDefine::UserBeginDownloadWebFiles>(),
+                                      Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePackageVersion>(),
+                                      Core::ClassId::Of<Loader::UserEventDefine::UserTryUpdatePatchManifest>(),
+                                      Core::ClassId::Of<Loader::UserEventDefine::UserTryDownloadWebFiles>()}) {
         EXPECT_FALSE(Core::EventManager::Instance().HasListeners(retry)) << "no retry is heard once the flow is over";
     }
 
@@ -151,17 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
                 VersionFailed},
         Failure{"VersionStalled", [](PatchFlowTest& t) { t.Server.Serve(t.At(VersionFile), {.Stall = true}); },
                 VersionFailed},
-        Failure{"VersionLeavingTheCache",
-                [](PatchFlowTest& t) { t.Server.Serve(t.At(VersionFile), "../../outside"); }, VersionFailed},
+        Failure{"VersionLeavingTheCache", [](PatchFlowTest& t) { t.Server.Serve(t.At(VersionFile), "../../outside"); },
+                VersionFailed},
         Failure{"ManifestServerError", [](PatchFlowTest& t) { t.Server.Serve(ManifestPath(t.New), "oops", 500); },
                 ManifestFailed},
-        Failure{"ManifestMalformed", [](PatchFlowTest& t) { ServeManifest(t, t.New, R"({"format": 1, "bundles": [})"); },
-                ManifestFailed},
+        Failure{"ManifestMalformed",
+                [](PatchFlowTest& t) { ServeManifest(t, t.New, R"({"format": 1, "bundles": [})"); }, ManifestFailed},
         Failure{"BundleNameLeavingTheCache",
                 [](PatchFlowTest& t) {
-                    Engine::PackageManifest escaping =
-                        Engine::PackageManifest::Parse(Engine::Files::Read(t.New.Folder / Engine::PackageFiles::ManifestFile(
-                                                                                               "DefaultPackage", t.New.Version)));
+                    Engine::PackageManifest escaping = Engine::PackageManifest::Parse(Engine::Files::Read(
+                        t.New.Folder / Engine::PackageFiles::ManifestFile("DefaultPackage", t.New.Version)));
                     escaping.Bundles.back().FileName = "../../escaped.bundle";
                     ServeManifest(t, t.New, escaping.Serialise());
                 },
