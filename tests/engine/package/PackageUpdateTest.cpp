@@ -4,6 +4,7 @@
 #include "engine/base/Digest.h"
 #include "engine/package/PackageFixture.h"
 #include "engine/package/PackageManifest.h"
+#include "engine/services/Http.h"
 #include "support/HttpServer.h"
 
 namespace {
@@ -267,6 +268,24 @@ TEST_F(PackageUpdateTest, AFailedDownloadIsReportedAndLeavesTheInstalledVersionW
     EXPECT_TRUE(downloader->IsSucceeded()) << downloader->Error();
     Relaunch();
     EXPECT_EQ(StartHosted().GetPackageVersion(), New.Version);
+}
+
+TEST_F(PackageUpdateTest, DestroyingThePackagesEndsWhatTheyHadOnTheirWay) {
+    Server.Serve(At("DefaultPackage.version"), {.Stall = true});
+    Server.Serve(At(Changed().FileName), {.Stall = true});
+    AssetPackage& package = UpdatedToNew();
+    const auto version = package.RequestPackageVersionAsync(false, 60);
+    const auto downloader = package.CreateResourceDownloader(10, 3, 60);
+    std::string failedFile = "none";
+    downloader->OnDownloadError = [&](const std::string& file, const std::string&) { failedFile = file; };
+    downloader->BeginDownload();
+    Step(3);
+    Service<PackageManager>().Destroy();
+    EXPECT_EQ(version->Status(), OperationStatus::Failed);
+    EXPECT_THAT(version->Error(), HasSubstr("destroyed"));
+    EXPECT_EQ(downloader->Status(), OperationStatus::Failed);
+    EXPECT_EQ(failedFile, "DefaultPackage");
+    EXPECT_TRUE(StepUntilReal([] { return Service<Http>().CountRunning() == 0; })) << "the transfers are cancelled";
 }
 
 TEST_F(PackageUpdateTest, WebModeKeepsItsDownloadsInMemory) {
