@@ -71,7 +71,7 @@ TEST_F(UiHelperTest, GreyingASubtreeSharesOneMaterialAndPassesOverHiddenObjects)
     ShaderUtility::Gray(second.Holder.GetTransform(), true);
     const auto grey = first.Background.GetMaterial();
     ASSERT_TRUE(grey);
-    EXPECT_EQ(grey->GetShader(), Engine::Shader::Find(ShaderUtility::GrayShader));
+    EXPECT_EQ(grey->GetShader(), Engine::Shader::Find("UI/Gray"));
     EXPECT_THAT(Materials(first), ::testing::ElementsAre(grey, grey, grey, own)) << "the hidden badge is left alone";
     EXPECT_EQ(second.Icon.GetMaterial(), grey) << "one material for every cell";
     EXPECT_EQ(second.Background.GetMaterial(), nullptr) << "only below the holder";
