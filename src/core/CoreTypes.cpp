@@ -9,6 +9,7 @@
 #include "core/components/TriggerRelays.h"
 #include "core/resources/BuildinFileManifest.h"
 #include "core/resources/ResConfigSO.h"
+#include "core/scenes/GameSceneManagerSO.h"
 #include "core/storage/StorageManager.h"
 #include "engine/base/TypeBuilder.h"
 
@@ -20,6 +21,7 @@ void RegisterTypes() {
     Add<Core::StorageManager>();
     Add<Core::ResConfigSO>();
     Add<Core::BuildinFileManifest>();
+    Add<Core::GameSceneManagerSO>();
     Add<Core::CommonColliderEnter>();
     Add<Core::CommonColliderEnter2D>();
     Add<Core::CommonColliderExit>();

@@ -70,7 +70,11 @@ HttpServer::HttpServer(Kind kind) : _backend(std::make_unique<Backend>()) {
         out.status = reply.Status;
         for (const auto& [name, value] : reply.Headers) out.set_header(name, value);
         if (reply.Stall) {
-            while (!_isStopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            // Long enough for any time-out under test; not for ever, since the server has few threads.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (!_isStopping && std::chrono::steady_clock::now() < end) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             return;
         }
         if (reply.Endless) {

@@ -24,7 +24,7 @@ public:
         std::map<std::string, std::string> Headers;
     };
 
-    /// What to answer. `Stall` answers nothing until the server stops; `CutAfter` claims the whole body's length
+    /// What to answer. `Stall` answers nothing for a few seconds; `CutAfter` claims the whole body's length
     /// but closes the connection after that many bytes of it; `Endless` streams bytes until the client gives up.
     struct Reply {
         int Status = 200;

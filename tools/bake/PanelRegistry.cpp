@@ -2,30 +2,12 @@
 
 #include <algorithm>
 
+#include "core/panels/UIPanelAttributes.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeInfo.h"
 
 namespace Bake {
-
-namespace {
-
-/// The value of the field "layer" of the first of the type's own attributes that has one.
-std::optional<Engine::Json> OwnLayer(const Engine::TypeInfo& type) {
-    for (const auto& attribute : type.Attributes) {
-        const Engine::Attribute& record = *attribute;
-        auto* object = const_cast<void*>(dynamic_cast<const void*>(&record));
-        for (const Engine::TypeInfo* info = Engine::Types::Find(typeid(record)); info; info = info->Base) {
-            const auto field =
-                std::ranges::find_if(info->Fields, [](const Engine::FieldInfo& f) { return f.Name == "layer"; });
-            if (field != info->Fields.end() && field->Write) return field->Write(object);
-            if (!info->ToBase) break;
-            object = info->ToBase(object);
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 Engine::Json MakePanelRegistry(std::string_view baseTypeName,
                                const std::map<std::string, std::vector<std::string>>& templatesByRoot) {
@@ -34,7 +16,7 @@ Engine::Json MakePanelRegistry(std::string_view baseTypeName,
     if (base) {
         for (const Engine::TypeInfo* type : Engine::Types::All()) {
             if (type == base || !type->DerivesFrom(*base)) continue;
-            const std::optional<Engine::Json> layer = OwnLayer(*type);
+            const auto* layer = Core::OwnAttribute<Core::UIPanelLayerAttribute>(*type);
             if (!layer) continue;
             const auto found = templatesByRoot.find(type->Name);
             if (found == templatesByRoot.end() || found->second.empty()) {
@@ -53,7 +35,7 @@ Engine::Json MakePanelRegistry(std::string_view baseTypeName,
             }
             panels.push_back({{"AssemblyName", type->Name},
                               {"Path", path},
-                              {"UILayer", layer->is_string() ? layer->get<std::string>() : layer->dump()}});
+                              {"UILayer", std::string(Engine::EnumName(layer->Layer))}});
         }
     }
     return {{"AllPanelInfo", std::move(panels)}};

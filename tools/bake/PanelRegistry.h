@@ -2,10 +2,9 @@
 ///
 ///     {"AllPanelInfo": [{"AssemblyName": "Code.UIHome", "Path": "UIHome", "UILayer": "Low"}]}
 ///
-/// A panel is a registered type that derives from the panel base and carries, among the attributes of its own
-/// type (not inherited from a base), one whose type is registered with a field "layer": that field's value, by
-/// name, is the panel's layer. Its template is the one whose root holds it; where several do (a template that
-/// includes another), the one named as the type is.
+/// A panel is a registered type that derives from the panel base and declares its layer itself (a
+/// `UIPanelLayerAttribute` of its own type, not inherited from a base). Its template is the one whose root holds
+/// it; where several do (a template that includes another), the one named as the type is.
 #pragma once
 
 #include <map>

@@ -7,21 +7,11 @@
 
 #include "core/Core.h"
 #include "engine/base/Reflect.h"
+#include "engine/package/AssetPackage.h"
 
 namespace Core {
 
-/// How the patch flow sets the package up.
-enum class PackagePlayMode {
-    /// From the loose baked files, as the bake left them.
-    EditorSimulation = 0,
-    /// From the package that ships with the program.
-    Offline = 1,
-    /// From the content server, with the shipped package as the first cache.
-    Hosted = 2,
-    Web = 3,
-};
-
-/// The build whose output the editor-simulation mode reads.
+/// The build whose output the editor-simulation mode reads; its name picks the simulated build.
 enum class PackagePipeline { BuiltIn = 0, Scriptable = 1, RawFile = 2 };
 
 /// The folders of the content server by platform.
@@ -34,7 +24,7 @@ public:
     /// The asset with the settings laid over it. Throws when it is missing or a field does not fit.
     static ResConfigSO Load();
 
-    PackagePlayMode PlayMode() const { return _playMode; }
+    Engine::PlayMode PlayMode() const { return _playMode; }
     PackagePipeline BuildPipeline() const { return _buildPipeline; }
     const std::string& DefaultHostServer() const { return _defaultHostServer; }
     /// Kept for the asset's sake; the patch flow builds both addresses from the main one.
@@ -53,7 +43,7 @@ public:
     static void Reflect(TypeBuilder<ResConfigSO>& type);
 
 private:
-    PackagePlayMode _playMode = PackagePlayMode::EditorSimulation;
+    Engine::PlayMode _playMode = Engine::PlayMode::EditorSimulate;
     PackagePipeline _buildPipeline = PackagePipeline::BuiltIn;
     std::string _defaultHostServer = "http://127.0.0.1:8080/CDN/Android/v1.0";
     std::string _fallbackHostServer = "http://127.0.0.1:8080/CDN/Android/v1.0";

@@ -43,6 +43,14 @@ const std::string& AssetPackage::GetPackageVersion() const {
 
 namespace {
 
+/// What is still on its way when the package ends fails then, so that nobody waits for it for ever.
+template <class Operation>
+void FailAtEnd(Scope& work, const std::shared_ptr<Operation>& operation) {
+    work.OnEnd([weak = std::weak_ptr(operation)] {
+        if (const auto kept = weak.lock()) kept->Fail("the package was destroyed");
+    });
+}
+
 /// An operation that fails at once unless the package is initialised.
 template <class Operation>
 bool IsReady(const Detail::PackageState& state, Operation& operation) {
@@ -61,6 +69,7 @@ std::shared_ptr<PackageVersionOperation> AssetPackage::RequestPackageVersionAsyn
         return operation;
     }
     _state->Work.Run(_state->RequestVersion(operation, appendTimeTicks, timeout));
+    if (!operation->IsDone()) FailAtEnd(_state->Work, operation);
     return operation;
 }
 
@@ -78,6 +87,7 @@ std::shared_ptr<PackageOperation> AssetPackage::UpdatePackageManifestAsync(std::
         return operation;
     }
     _state->Work.Run(_state->UpdateManifest(operation, std::move(packageVersion), autoSaveVersion, timeout));
+    if (!operation->IsDone()) FailAtEnd(_state->Work, operation);
     return operation;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/base/Asset.h"
@@ -25,6 +26,9 @@
 #include "engine/scene/World.h"
 
 namespace Engine {
+
+/// This platform's folder on the content server, whose files lie under <host>/CDN/<folder>/<content version>/.
+inline constexpr std::string_view ContentServerPlatform = "PC";
 
 enum class PlayMode { EditorSimulate = 0, Offline = 1, Hosted = 2, Web = 3 };
 

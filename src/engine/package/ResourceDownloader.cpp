@@ -48,6 +48,9 @@ void ResourceDownloader::BeginDownload() {
         }
     }
     _lanes = std::make_unique<Scope>(&state->Work);
+    state->Work.OnEnd([weak = weak_from_this()] {
+        if (const auto kept = weak.lock()) kept->End(kept->_packageName, "the package was destroyed");
+    });
     const std::size_t lanes = std::min(_files.size(), static_cast<std::size_t>(_maxParallel));
     for (std::size_t lane = 0; lane < lanes; ++lane) _lanes->Run(Lane(shared_from_this()));
 }

@@ -33,11 +33,13 @@ float SceneHandle::Progress() const {
 }
 
 void SceneHandle::TryActivate() {
-    if (IsDone() || !_content->IsDone() || _isSuspended) return;
+    if (IsDone() || !_content->IsDone()) return;
+    // A load that failed says so at once, suspended or not, so that whoever waits for it need not let it go first.
     if (!_content->IsSucceeded()) {
         Fail(_content->Error());
         return;
     }
+    if (_isSuspended) return;
     const auto content = _content->Get<Template>();
     if (!content) {
         Fail(fmt::format("\"{}\" is no scene", _sceneName));

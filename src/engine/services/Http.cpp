@@ -148,7 +148,7 @@ private:
                     Stop(transfer, HttpError::Cancelled, "the request was cancelled");
                 } else if (const float limit = transfer->Request.ReadWriteTimeout;
                            limit > 0 && now - transfer->LastActivity > std::chrono::duration<float>(limit)) {
-                    Stop(transfer, HttpError::Timeout, fmt::format("nothing came or went for {} s", limit));
+                    Stop(transfer, HttpError::Timeout, fmt::format("timed out: nothing came or went for {} s", limit));
                 }
             }
             curl_multi_poll(_multi, nullptr, 0, pollMilliseconds, nullptr);
@@ -179,7 +179,10 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.ConnectTimeout));
         if (request.Timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.Timeout));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxResponseBytes));
+        // For curl, 0 means no limit; the body's own check refuses any byte then.
+        if (request.MaxResponseBytes > 0) {
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxResponseBytes));
+        }
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
@@ -305,6 +308,9 @@ private:
         response.BodySha256 = transfer->Hash.FinishHex();
         if (transfer->StoppedFor != HttpError::None) {
             Hand(transfer, transfer->StoppedFor, transfer->StopText);
+        } else if (result == CURLE_FILESIZE_EXCEEDED) {
+            Hand(transfer, HttpError::TooLarge,
+                 fmt::format("the answer is longer than {} bytes", transfer->Request.MaxResponseBytes));
         } else if (result != CURLE_OK) {
             const std::string text = transfer->ErrorBuffer[0] ? transfer->ErrorBuffer : curl_easy_strerror(result);
             Hand(transfer, Classify(result, response.Status), text);

@@ -46,11 +46,8 @@ void AdsAdapter::SetInitialized(bool initialized) {
         "LoadInterstitialAd", [this] { LoadInterstitialAd(); }, _work);
     _rewardedHandler = std::make_unique<AdsLoadHandler>(
         "LoadRewardedAd", [this] { LoadRewardedAd(); }, _work);
-    if (!_isFollowingAppState) {
-        _isFollowingAppState = true;
-        // The client belongs to the launch; the scope's token keeps a call from reaching an adapter that is gone.
-        AppStateEventNotifier::AddAppStateChanged(_work.Bind([this](AppState state) { OnAppStateChanged(state); }));
-    }
+    // The client belongs to the launch; the scope's token keeps a call from reaching an adapter that is gone.
+    AppStateEventNotifier::AddAppStateChanged(_work.Bind([this](AppState state) { OnAppStateChanged(state); }));
     _initialized = true;
     SDKDebug::Log(fmt::format("{0} {1} {2}", "AdsAdapter", "Initialize", ToText(true)));
 }

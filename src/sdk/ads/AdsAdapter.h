@@ -78,7 +78,6 @@ private:
     std::unique_ptr<AdsLoadHandler> _rewardedHandler;
     Engine::TaskHandle _interstitialCycle;
     bool _isInterstitialLoopRunning = false;
-    bool _isFollowingAppState = false;
     /// Last, so that it ends first: the work in it refers to everything above.
     Engine::Scope _work;
 };

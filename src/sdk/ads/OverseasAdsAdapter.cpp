@@ -271,22 +271,29 @@ void OverseasAdsAdapter::OnTemplateAdLoaded(JavaObject ad, ActivitySize activity
 
     // The UI thread gets all that it uses; the new view comes back to the main thread, which alone keeps it.
     SDKAndroidUtils::RunOnUiThread(
-        [oldView = _templateView, ad = _templateAd, contentView = _activityView, isVisible = _bannerViewVisible,
+        [oldView = _templateView, ad = _templateAd, contentView = _activityView,
          position = SDKSettings::Instance().BannerViewPosition(), visibility = _bannerViewVisible ? _visible : _gone,
          activity = SDKAndroidUtils::Activity(),
-         placed = WhileAlive([this](JavaObject view) { OnBannerPlaced(std::move(view)); })] {
-            Engine::JavaBridge& java = Bridge();
-            if (oldView) contentView.Call("removeView", oldView);
-            const JavaObject attributes =
-                java.New(Java::TemplateAdViewAttributesBuilder).Call("build").As<JavaObject>();
-            JavaObject view = ad.Call("buildTemplateView", activity, attributes).As<JavaObject>();
-            view.Call("setVisibility", visibility);
-            const int wrap = java.GetStatic(Java::ViewGroupLayoutParams, "WRAP_CONTENT").As<int>();
-            const int edge = java.GetStatic(Java::Gravity, position == AdPosition::Top ? "TOP" : "BOTTOM").As<int>();
-            const int gravity = java.GetStatic(Java::Gravity, "CENTER_HORIZONTAL").As<int>() | edge;
-            contentView.Call("addView", view, java.New(Java::FrameLayoutLayoutParams, wrap, wrap, gravity));
-            (void)isVisible;
-            SDKThreadDispatcher::RunOnMainThread([placed, view = std::move(view)]() mutable { placed(view); });
+         placed = WhileAlive([this](JavaObject view) { OnBannerPlaced(std::move(view)); }),
+         failed = WhileAlive([this] { TellSlot(AdFormat::Banner, &AdsLoadHandler::OnFailed); })] {
+            try {
+                Engine::JavaBridge& java = Bridge();
+                if (oldView) contentView.Call("removeView", oldView);
+                const JavaObject attributes =
+                    java.New(Java::TemplateAdViewAttributesBuilder).Call("build").As<JavaObject>();
+                JavaObject view = ad.Call("buildTemplateView", activity, attributes).As<JavaObject>();
+                view.Call("setVisibility", visibility);
+                const int wrap = java.GetStatic(Java::ViewGroupLayoutParams, "WRAP_CONTENT").As<int>();
+                const int edge =
+                    java.GetStatic(Java::Gravity, position == AdPosition::Top ? "TOP" : "BOTTOM").As<int>();
+                const int gravity = java.GetStatic(Java::Gravity, "CENTER_HORIZONTAL").As<int>() | edge;
+                contentView.Call("addView", view, java.New(Java::FrameLayoutLayoutParams, wrap, wrap, gravity));
+                SDKThreadDispatcher::RunOnMainThread([placed, view = std::move(view)]() mutable { placed(view); });
+            } catch (const std::exception& failure) {
+                // The slot has its ad and asks for no other: without this, no banner would ever load again.
+                SDKDebug::LogError(fmt::format("{}: {}", "ShowBannerView", failure.what()));
+                SDKThreadDispatcher::RunOnMainThread(failed);
+            }
         });
 }
 

@@ -6,6 +6,7 @@
 
 #include "bake/Package.h"
 #include "core/resources/BundleStream.h"
+#include "core/resources/ContentFixture.h"
 #include "core/resources/FileOffsetDecryption.h"
 #include "core/resources/FileOffsetEncryption.h"
 #include "core/resources/FileStreamDecryption.h"
@@ -16,13 +17,13 @@
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/package/PackageManifest.h"
-#include "support/EngineTest.h"
 
 namespace Testing {
 namespace {
 
 using namespace Core;
 using Engine::Bytes;
+using Engine::DecryptFileInfo;
 using Engine::Json;
 using Engine::Path;
 using ::testing::HasSubstr;
@@ -37,20 +38,16 @@ Bytes Sample() {
     return bytes;
 }
 
-class ContentServicesTest : public EngineTest {
+class ContentServicesTest : public ContentFixture {
 protected:
-    Path Content() const { return Dir.Path() / "content"; }
-
     /// Launches again with these fields in "ResConfigSO" and the launch's settings laid over them.
     void LaunchWith(const Json& asset, const Json& settings = Json::object()) {
-        Folders.ContentDir = Content();
         Engine::Files::Write(Content() / "resources" / "ResConfigSO.json", asset.dump());
         Folders.Settings = {{"ResConfigSO", settings}};
         Relaunch();
     }
 
     void WriteBuildinList(const Json& files) {
-        Folders.ContentDir = Content();
         Engine::Files::Write(Content() / "resources" / "BuildinFileManifest.json",
                              Json{{"BuildinFiles", files}}.dump());
         Relaunch();
@@ -120,19 +117,11 @@ TEST_F(ContentServicesTest, TheStreamDescramblesReadsOfAnySizeAndTouchesOnlyWhat
                 ThrowsMessage<Engine::Error>(HasSubstr("missing.bundle")));
 }
 
-TEST_F(ContentServicesTest, ABakedAudioBundleReadsBackWithTheKeyOfTheSettingsAndNotWithAnother) {
-    // The asset's key is overridden by the launch's settings; the bake and the game read the same field.
-    LaunchWith({{"bundleKey", 17}}, {{"bundleKey", 201}});
-    const ResConfigSO config = ResConfigSO::Load();
-    ASSERT_EQ(config.BundleKey(), 201);
-    const Json fields = Engine::Service<Engine::Environment>().ReadConfig(ResConfigSO::AssetName);
-
+TEST_F(ContentServicesTest, TheDecryptionOpensABakedAudioBundleWithItsKeyAlone) {
     const Bytes sound = Sample();
-    Engine::Files::Write(Dir.Path() / "loose" / "Audio_Tap.ogg", sound);
-    Engine::Files::Write(Dir.Path() / "loose" / "Home.template", R"({"name": "Home"})");
-    const Bake::BuiltPackage built =
-        Bake::BuildPackage(Dir.Path() / "loose", Dir.Path() / "package",
-                           {.Encryption = Bake::ScrambleAudioBundles(Bake::ReadScrambleKey(fields))});
+    AddLoose("Audio_Tap.ogg", sound);
+    AddLoose("Home.template", R"({"name": "Home"})");
+    const Bake::BuiltPackage built = BakePackage({.Encryption = Bake::ScrambleAudioBundles(201)});
     const auto audio = std::find_if(built.Bundles.begin(), built.Bundles.end(),
                                     [](const Bake::BuiltBundle& bundle) { return bundle.IsScrambled; });
     ASSERT_NE(audio, built.Bundles.end());
@@ -140,22 +129,34 @@ TEST_F(ContentServicesTest, ABakedAudioBundleReadsBackWithTheKeyOfTheSettingsAnd
     const DecryptFileInfo info{.BundleName = audio->Name, .FileLoadPath = built.Folder / audio->FileName};
     EXPECT_NE(Engine::Files::Read(info.FileLoadPath).find("VSBN"), 0U);
 
-    const FileStreamDecryption decryption(config.BundleKey());
-    EXPECT_EQ(decryption.LoadAssetBundle(info).Read("Audio_Tap.ogg"), sound);
-    // The package's own reading path: bytes descrambled in place, wherever they were read from.
-    const Bytes stored = Engine::Files::Read(info.FileLoadPath);
-    const Bundle fromMemory = Bundle::Open(
-        [&](std::uint64_t position, std::size_t size) {
-            Bytes bytes = stored.substr(position, size);
-            decryption.Descramble(info, position, bytes);
-            return bytes;
-        },
-        stored.size());
-    EXPECT_EQ(fromMemory.Read("Audio_Tap.ogg"), sound);
-
+    EXPECT_EQ(FileStreamDecryption(201).LoadAssetBundle(info).Read("Audio_Tap.ogg"), sound);
     EXPECT_THROW(FileStreamDecryption(17).LoadAssetBundle(info), Engine::Error);
-    EXPECT_THROW(decryption.LoadAssetBundle({.BundleName = audio->Name, .FileLoadPath = Dir.Path() / "none"}),
-                 Engine::Error);
+    EXPECT_THROW(FileStreamDecryption(201).LoadAssetBundle({.FileLoadPath = Dir.Path() / "none"}), Engine::Error);
+}
+
+TEST_F(ContentServicesTest, ThePackageReadsScrambledBundlesThroughTheResourceManagerWithTheSharedKey) {
+    Folders.Settings = {{"ResConfigSO", {{"bundleKey", 201}}}};
+    Relaunch();
+    Engine::Files::Write(Content() / "resources" / "ResConfigSO.json", ResConfig().dump());
+    const Bytes sound = Sample();
+    AddLoose("Audio_Tap.ogg", sound);
+    AddLoose("Greeting.txt", "hello");
+    const Json fields = Engine::Service<Engine::Environment>().ReadConfig(ResConfigSO::AssetName);
+    const Bake::BuiltPackage built =
+        BakePackage({.Encryption = Bake::ScrambleAudioBundles(Bake::ReadScrambleKey(fields))});
+    ASSERT_TRUE(std::any_of(built.Bundles.begin(), built.Bundles.end(),
+                            [](const Bake::BuiltBundle& bundle) { return bundle.IsScrambled; }));
+
+    StartContent({.Mode = Engine::PlayMode::Offline,
+                  .Decryption = std::make_shared<FileStreamDecryption>(ResConfigSO::Load().BundleKey())});
+    ResManager& res = ResManager::Instance();
+    EXPECT_EQ(Await(res.AsycnLoadRawFileToBytes("Audio_Tap")), sound);
+    EXPECT_EQ(res.SyncLoadAsset<Engine::TextAsset>("Greeting")->Content, "hello");
+
+    // The asset's own key, without the launch's settings, no longer opens it.
+    Engine::Service<Engine::PackageManager>().Destroy();
+    Start({.Mode = Engine::PlayMode::Offline, .Decryption = std::make_shared<FileStreamDecryption>(90)});
+    EXPECT_THROW(Await(res.AsycnLoadRawFileToBytes("Audio_Tap")), Engine::Error);
 }
 
 TEST_F(ContentServicesTest, TheKeyMustBeGivenAsAByte) {
@@ -242,13 +243,13 @@ TEST_F(ContentServicesTest, RemoteAddressesLowerTheVersionAlone) {
 TEST_F(ContentServicesTest, ANewConfigurationHoldsTheDefaults) {
     LaunchWith(Json::object());
     const ResConfigSO config = ResConfigSO::Load();
-    EXPECT_EQ(config.PlayMode(), PackagePlayMode::EditorSimulation);
+    EXPECT_EQ(config.PlayMode(), Engine::PlayMode::EditorSimulate);
     EXPECT_EQ(config.BuildPipeline(), PackagePipeline::BuiltIn);
     EXPECT_EQ(config.PackageName(), "DefaultPackage");
     EXPECT_EQ(config.PackageVersion(), "v1.0");
     EXPECT_EQ(config.FallbackHostServer(), config.DefaultHostServer());
     LaunchWith({{"_playMode", "Hosted"}, {"buildPipeline", 2}});
-    EXPECT_EQ(ResConfigSO::Load().PlayMode(), PackagePlayMode::Hosted);
+    EXPECT_EQ(ResConfigSO::Load().PlayMode(), Engine::PlayMode::Hosted);
     EXPECT_EQ(ResConfigSO::Load().BuildPipeline(), PackagePipeline::RawFile);
 }
 

@@ -1,7 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "engine/graphics/PixelTexture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/package/PackageFixture.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -118,6 +122,34 @@ TEST_P(AssetPackageTest, HandlesKeepAssetsUntilReleasedAndHoldersKeepThemAfter) 
     EXPECT_TRUE(package.LoadAssetSync("Greeting")->IsSucceeded());
 }
 
+TEST_F(PackageTest, LoadsTheSpritesOfASheetAsItsParts) {
+    const PixelTexture picture({8, 4}, std::vector<Color32>(32, Color32{200, 100, 50, 255}));
+    AddLoose("Image_Icons.png", picture.EncodePng());
+    AddLoose("Image_Icons.sheet", R"({"texture": "Image_Icons", "sprites": [
+        {"name": "Star", "rect": [0, 0, 4, 4]}, {"name": "Moon", "rect": [4, 0, 4, 4], "pivot": [0, 0]}]})");
+    AddLoose("Image_Button.png", picture.EncodePng());
+    AddLoose("Image_Button.sprite", R"({"texture": "Image_Button"})");
+    BakePackage();
+    AssetPackage& package = Start({.Mode = PlayMode::Offline});
+
+    const auto sheet = package.LoadSubAssetsAsync<Sprite>("Image_Icons");
+    Step();
+    ASSERT_TRUE(sheet->IsSucceeded()) << sheet->Error();
+    ASSERT_EQ(sheet->SubAssetObjects().size(), 2U);
+    const auto moon = sheet->GetSubAssetObject<Sprite>("Moon");
+    ASSERT_TRUE(moon);
+    EXPECT_EQ(moon->TextureRect().x, 4);
+    EXPECT_EQ(moon->GetTexture(), sheet->GetSubAssetObject<Sprite>("Star")->GetTexture()) << "one texture";
+    EXPECT_FALSE(sheet->GetSubAssetObject<Sprite>("Sun"));
+
+    // An asset without parts is its own; a typed load picks the file of that kind at the address.
+    EXPECT_EQ(package.LoadSubAssetsSync<Sprite>("Image_Button")->SubAssetObjects().size(), 1U);
+    const auto sprite = package.LoadAssetSync<Sprite>("Image_Button");
+    const auto texture = package.LoadAssetSync<Texture>("Image_Button");
+    ASSERT_TRUE(sprite->IsSucceeded() && texture->IsSucceeded()) << sprite->Error() << texture->Error();
+    EXPECT_EQ(sprite->Get<Sprite>()->GetTexture(), texture->AssetObject());
+}
+
 TEST_F(PackageTest, ScrambledAudioBundlesReadBackWithTheKeySetting) {
     const std::string sound = std::string("OggS") + std::string(3000, '\x5A') + "tail";
     AddLoose("Audio_Tap.ogg", sound);
@@ -164,6 +196,49 @@ TEST_F(PackageTest, ManagerCreatesFindsAndDestroysPackages) {
     manager.Destroy();
     EXPECT_FALSE(manager.IsInitialized());
     EXPECT_EQ(manager.TryGetPackage("DefaultPackage"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Engine;
+
+/// The content that the build baked, beside the tests.
+class BakedContentTest : public Testing::EngineTest {};
+
+TEST_F(BakedContentTest, EveryAddressLoadsAlikeFromTheLooseFilesAndTheBuiltInPackage) {
+    const Path loose = Folders.ContentDir / "loose";
+    ASSERT_TRUE(std::filesystem::is_directory(loose)) << "the build bakes the content before the tests";
+    std::set<std::string> addresses;
+    for (const auto& entry : std::filesystem::directory_iterator(loose)) {
+        if (!entry.path().filename().string().starts_with('.')) {
+            addresses.emplace(PackageFiles::AddressOf(entry.path().filename().string()));
+        }
+    }
+    const Json config = Service<Environment>().ReadConfig("ResConfigSO");
+    const std::string name = config.value("_packageName", "DefaultPackage");
+    const auto key = static_cast<std::uint8_t>(config.value("bundleKey", 0));
+    PackageManager& manager = Service<PackageManager>();
+    manager.Initialize();
+    AssetPackage& simulated = manager.CreatePackage("Simulated");
+    ASSERT_TRUE(simulated.InitializeAsync({.Mode = PlayMode::EditorSimulate})->IsSucceeded());
+    AssetPackage& builtIn = manager.CreatePackage(name);
+    const auto started = builtIn.InitializeAsync(
+        {.Mode = PlayMode::Offline, .Decryption = std::make_shared<Testing::XorDecryption>(key)});
+    ASSERT_TRUE(started->IsSucceeded()) << started->Error();
+    for (const std::string& address : addresses) {
+        const auto fromLoose = simulated.LoadAssetSync(address);
+        const auto fromPackage = builtIn.LoadAssetSync(address);
+        ASSERT_TRUE(fromLoose->IsSucceeded()) << address << ": " << fromLoose->Error();
+        ASSERT_TRUE(fromPackage->IsSucceeded()) << address << ": " << fromPackage->Error();
+        const Asset& one = *fromLoose->AssetObject();
+        const Asset& other = *fromPackage->AssetObject();
+        EXPECT_EQ(typeid(one), typeid(other)) << address;
+        EXPECT_EQ(simulated.LoadRawFileSync(address)->GetRawFileData(),
+                  builtIn.LoadRawFileSync(address)->GetRawFileData())
+            << address;
+    }
 }
 
 }  // namespace

@@ -57,14 +57,17 @@ protected:
         return package;
     }
 
-    /// Steps frames, letting real time pass, until the operation is over.
-    bool Finish(const Engine::PackageOperation& operation, float realSeconds = 10) {
+    /// Steps frames, letting real time pass, until the condition holds.
+    bool StepUntilReal(const std::function<bool()>& condition, float realSeconds = 10) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(realSeconds);
-        while (!operation.IsDone() && std::chrono::steady_clock::now() < end) {
+        while (!condition() && std::chrono::steady_clock::now() < end) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return operation.IsDone();
+        return condition();
+    }
+    bool Finish(const Engine::PackageOperation& operation, float realSeconds = 10) {
+        return StepUntilReal([&] { return operation.IsDone(); }, realSeconds);
     }
 };
 

@@ -38,6 +38,7 @@ struct FakeOverseasSdk::State {
     std::vector<TrackingCall> Tracking;
     std::vector<AdFormat> Refused;
     int BannerHeight = 80;
+    bool AreViewsBroken = false;
 
     Ad* Find(const JavaObject& object) {
         const auto found = std::ranges::find(Ads, object, &Ad::Object);
@@ -168,6 +169,7 @@ FakeOverseasSdk::FakeOverseasSdk(Engine::JavaBridge& bridge) : _bridge(bridge), 
             .Method("buildTemplateView", [state, &bridge](const JavaObject&, JavaArgs) {
                 JavaObject view = bridge.New(viewClass);
                 const std::scoped_lock lock(state->Mutex);
+                if (state->AreViewsBroken) throw Engine::Error("the view cannot be built");
                 state->Views.push_back({view, Desktop::AndroidScreenSize().x, state->BannerHeight, {}, -1, false});
                 return view;
             }));
@@ -320,6 +322,11 @@ std::vector<FakeOverseasSdk::View> FakeOverseasSdk::Views() const {
 void FakeOverseasSdk::SetBannerHeight(int height) {
     const std::scoped_lock lock(_state->Mutex);
     _state->BannerHeight = height;
+}
+
+void FakeOverseasSdk::BreakViews(bool broken) {
+    const std::scoped_lock lock(_state->Mutex);
+    _state->AreViewsBroken = broken;
 }
 
 std::vector<FakeOverseasSdk::TrackingCall> FakeOverseasSdk::TrackingCalls() const {

@@ -77,9 +77,12 @@ public:
     /// Calls the reward callback of the ad's latest show.
     void ReportReward(const Engine::JavaObject& ad, std::string method, std::vector<Engine::JavaValue> args = {});
 
-    /// The banner views built, in order; each is `height` pixels high.
+    /// The banner views built, in order.
     std::vector<View> Views() const;
+    /// The height in pixels of the views built from now on.
     void SetBannerHeight(int height);
+    /// Building a banner's view throws.
+    void BreakViews(bool broken = true);
 
     std::vector<TrackingCall> TrackingCalls() const;
 

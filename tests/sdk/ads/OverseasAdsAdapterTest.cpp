@@ -314,6 +314,22 @@ TEST_F(OverseasAdsAdapterTest, ARequestThatCannotBeMadeCountsAsAFailedLoadAndIsT
     EXPECT_TRUE(SDKManager::OnLoadRewardedAd().Value());
 }
 
+TEST_F(OverseasAdsAdapterTest, ABannerWhoseViewCannotBeBuiltIsLoadedAgain) {
+    StartAds();
+    sdk->BreakViews();
+    Load(AdFormat::Banner);
+    WaitForJava();
+    Step();
+    EXPECT_EQ(Logs.Take("SDKDebug: ShowBannerView: the view cannot be built"), 1);
+    EXPECT_EQ(Logs.Take("LoadBannerView OnFailed False RetryCount: 1"), 1);
+    sdk->BreakViews(false);
+    StepSeconds(3.1f);
+    EXPECT_EQ(sdk->Requests(AdFormat::Banner).size(), 2u);
+    Load(AdFormat::Banner);
+    WaitForJava();
+    EXPECT_TRUE(sdk->Views().back().IsAttached);
+}
+
 TEST_F(OverseasAdsAdapterTest, CallbacksFromOtherThreadsTakeEffectOnTheMainThreadOnly) {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::set<std::thread::id> threads;

@@ -1,5 +1,6 @@
 #include "BakeFixture.h"
 
+#include "core/panels/UIPanelAttributes.h"
 #include "desktop/AllTypes.h"
 #include "engine/base/TypeBuilder.h"
 
@@ -9,20 +10,16 @@ void Dipper::Reflect(Engine::TypeBuilder<Dipper>& type) {
     type.Base<Engine::Component>().Method("OnDip", &Dipper::OnDip);
 }
 
-void LayerAttribute::Reflect(Engine::TypeBuilder<LayerAttribute>& type) {
-    type.Field("layer", &LayerAttribute::layer);
-}
-
 void PanelBase::Reflect(Engine::TypeBuilder<PanelBase>& type) {
     type.Base<Engine::Component>();
 }
 
 void HomePanel::Reflect(Engine::TypeBuilder<HomePanel>& type) {
-    type.Base<PanelBase>().With(LayerAttribute(PanelLayer::Middle));
+    type.Base<PanelBase>().With(Core::UIPanelLayerAttribute(Core::UILayer::Middle));
 }
 
 void ShopPanel::Reflect(Engine::TypeBuilder<ShopPanel>& type) {
-    type.Base<PlainPanel>().With(LayerAttribute(PanelLayer::High));
+    type.Base<PlainPanel>().With(Core::UIPanelLayerAttribute(Core::UILayer::High));
 }
 
 }  // namespace Testing::BakeTypes
@@ -34,7 +31,6 @@ void RegisterBakeTypes() {
         Desktop::RegisterAllTypes();
         using namespace BakeTypes;
         Engine::Types::Add<Dipper>();
-        Engine::Types::Add<LayerAttribute>();
         Engine::Types::Add<HomePanel>();
         Engine::Types::Add<ShopPanel>();
         return true;

@@ -20,14 +20,6 @@ public:
     void OnDip() {}
 };
 
-enum class PanelLayer { Low, Middle, High };
-
-struct LayerAttribute final : Engine::Attribute {
-    explicit LayerAttribute(PanelLayer layer = PanelLayer::Low) : layer(layer) {}
-    static void Reflect(Engine::TypeBuilder<LayerAttribute>& type);
-    PanelLayer layer;
-};
-
 class PanelBase : public Engine::Component {
 public:
     static void Reflect(Engine::TypeBuilder<PanelBase>& type);
