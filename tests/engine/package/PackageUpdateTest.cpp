@@ -207,10 +207,8 @@ TEST_F(PackageUpdateTest, RefusesVersionsAndManifestsThatAreNotSound) {
     EXPECT_FALSE(std::filesystem::exists(Dir.Path() / "escaped.bundle"));
 
     // A server that is down.
-    HttpServer down;
     PackageParameters parameters = Hosted();
-    parameters.Remote = std::make_shared<Remote>(down.Url("/CDN/PC/v1.0"));
-    down.Stop();
+    parameters.Remote = std::make_shared<Remote>(HttpServer::ClosedUrl("/CDN/PC/v1.0"));
     Service<PackageManager>().Destroy();
     const auto version = Start(parameters).RequestPackageVersionAsync(true, 5);
     ASSERT_TRUE(Finish(*version));
