@@ -188,6 +188,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "file"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return info.param.Name; });
 
+TEST_F(PatchFlowTest, APackageThatCannotBeSetUpAsksAndIsSetUpOnTheRetry) {
+    const Engine::Path hash = Content() / "package" / "DefaultPackage" /
+                              Engine::PackageFiles::HashFile("DefaultPackage", Old.Version);
+    const Engine::Bytes good = Engine::Files::Read(hash);
+    Engine::Files::Write(hash, std::string(64, '0'));
+    StartFlow();
+    ASSERT_EQ(NextBox(), "Failed to initialize package !");
+    EXPECT_EQ(Logs.Take("does not match its hash"), 1) << "the reason is logged";
+
+    Engine::Files::Write(hash, good);
+    PressOk();
+    ASSERT_EQ(NextBox(), FoundOneSmallFile);
+    PressOk();
+    EXPECT_TRUE(IsDone());
+}
+
 TEST_F(PatchFlowTest, AServerThatIsDownEndsInTheVersionBoxAgainAtEveryTry) {
     HttpServer down;
     const std::string root = down.Url();
