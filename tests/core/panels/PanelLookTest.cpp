@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "core/CoreTypes.h"
-#include "core/Init.h"
+#include "loader/Init.h"
 #include "core/panels/UILoading.h"
 #include "core/panels/UIManager.h"
 #include "core/panels/UIMsg.h"
