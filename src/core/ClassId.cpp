@@ -22,8 +22,8 @@ ClassId::ClassId(std::type_index type) {
     if (found != numbers.end()) {
         _value = found->second;
     } else {
-        // From 1, so that 0 is never a class.
-        _value = static_cast<int>(numbers.size()) + 1;
+        // Far above the small numbers that callers pick by hand for events and states, so the two never meet.
+        _value = FirstClass + static_cast<int>(numbers.size());
         numbers.emplace(type, _value);
     }
 }

@@ -8,10 +8,13 @@
 
 namespace Core {
 
-/// Distinct classes get distinct numbers, handed out in the order in which the classes are first asked about; a
-/// plain number is taken as it is. Main thread only.
+/// Distinct classes get distinct numbers, handed out from `FirstClass` up in the order in which the classes are
+/// first asked about; a plain number is taken as it is, and one below `FirstClass` never stands for a class. Main
+/// thread only.
 class ClassId {
 public:
+    static constexpr int FirstClass = 1 << 24;
+
     constexpr ClassId(int value) : _value(value) {}
     ClassId(std::type_index type);
     ClassId(const std::type_info& type) : ClassId(std::type_index(type)) {}

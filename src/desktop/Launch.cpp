@@ -1,6 +1,9 @@
 #include "desktop/Launch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <regex>
 
 #include <CLI/CLI.hpp>
@@ -48,6 +51,26 @@ void AddLaunchOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--settings", options.SettingsFile,
                    "A JSON file laid over the configuration assets, by asset and field name")
         ->check(CLI::ExistingFile);
+}
+
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                                    std::ostream& err) {
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        // --help and --version arrive this way too, as successes.
+        if (error.get_exit_code() == 0) return app.exit(error, out, err);
+        std::string what = error.what();
+        std::ranges::replace(what, '\n', ' ');
+        // Lower case to follow the program's name, unless it opens with a name such as "--size".
+        if (what.size() > 1 && std::isupper(static_cast<unsigned char>(what[0])) &&
+            std::islower(static_cast<unsigned char>(what[1]))) {
+            what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+        }
+        err << app.get_name() << ": " << what << " (see --help)\n";
+        return 2;
+    }
 }
 
 Engine::Environment ResolveFolders(const LaunchOptions& options) {

@@ -1,6 +1,7 @@
 /// The options that every program of the game takes, and the folders and window size that follow from them.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ struct LaunchOptions {
 
 /// Adds --data-dir, --size and --settings.
 void AddLaunchOptions(CLI::App& app, LaunchOptions& options);
+
+/// Reads the command line into `app`'s options. Returns the program's exit code when it should stop here: 0 once
+/// --help or --version has printed its text to `out`, 2 for a command line that cannot be read, after one line
+/// on `err`: "<program>: <what was wrong> (see --help)". Empty when the program goes on.
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                                    std::ostream& err);
 
 /// The data folder (given, or the XDG ones), the content beside the program and the settings file laid over the
 /// configuration. Throws an `Error` that names a settings file that cannot be read or is not a JSON object.

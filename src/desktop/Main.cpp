@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -50,10 +51,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Veylin's Salon: a make-over game.", "salon"};
     Desktop::AddLaunchOptions(app, options);
     app.set_version_flag("--version", std::string(Desktop::Version));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+    if (const std::optional<int> exitCode = Desktop::ParseCommandLine(app, argc, argv, std::cout, std::cerr)) {
+        return *exitCode;
     }
 
     try {

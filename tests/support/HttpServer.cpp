@@ -4,10 +4,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 
@@ -125,6 +129,21 @@ void HttpServer::Serve(const std::string& path, std::string body, int status) {
 
 void HttpServer::Serve(const std::string& path, Reply reply) {
     Handle(path, [reply](const Request&) { return reply; });
+}
+
+std::string HttpServer::ClosedUrl(std::string_view path) {
+    // A port that was free a moment ago, and is closed again.
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw std::runtime_error("no port is free");
+    }
+    ::close(socket);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + std::string(path);
 }
 
 int HttpServer::Hits(const std::string& path) const {

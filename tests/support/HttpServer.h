@@ -47,6 +47,8 @@ public:
 
     /// "http://127.0.0.1:<port>" + path, or "https://...".
     std::string Url(std::string_view path = "") const;
+    /// An address on the loopback interface where nothing listens.
+    static std::string ClosedUrl(std::string_view path = "");
 
     /// For GET and POST of exactly that path; a later handler replaces an earlier one. Others get 404.
     void Handle(const std::string& path, Handler handler);

@@ -11,6 +11,7 @@
 #include "bake/ArtOptions.h"
 #include "bake/Catalog.h"
 #include "bake/Hash.h"
+#include "bake/OutputFolder.h"
 #include "bake/Package.h"
 #include "bake/PanelRegistry.h"
 #include "bake/RenderCache.h"
@@ -30,12 +31,7 @@ using Engine::Bytes;
 using Engine::Json;
 using Engine::Path;
 
-/// Where the stamps of outputs live, under the output folder; the package stage's own lies beside that folder.
-constexpr const char* StampFolder = ".stamps/files";
-constexpr const char* PackageStamp = ".stamps/package.stamp";
-/// The folders of the output that the bake owns file by file; package/ belongs to the package stage.
-constexpr std::array OwnedFolders{"loose", "resources"};
-/// Written into resources/ by the package stage.
+/// The package stage writes it, beside what the bake writes into resources/.
 constexpr const char* PackageListFile = "resources/BuildinFileManifest.json";
 constexpr const char* PanelRegistryAddress = "UIPanelConfig";
 constexpr const char* ResourceConfigName = "ResConfigSO";
@@ -113,7 +109,8 @@ Bytes JsonBytes(const Json& json) {
 
 class Baker {
 public:
-    explicit Baker(const Options& options) : _options(options), _tool(ToolIdentity()), _cache(options.CacheDir) {}
+    explicit Baker(const Options& options)
+        : _options(options), _tool(ToolIdentity()), _cache(options.CacheDir), _output(options.OutputDir) {}
 
     Report Run() {
         Plan();
@@ -447,7 +444,7 @@ private:
     void Execute() {
         std::vector<Job*> onWorkers, here;
         for (Job& job : _jobs) {
-            if (IsUpToDate(job)) {
+            if (_output.IsUpToDate(job.Outputs, job.Key)) {
                 _report.Unchanged += job.Outputs.size();
             } else {
                 (job.OnWorker ? onWorkers : here).push_back(&job);
@@ -472,67 +469,21 @@ private:
             if (!job.Failure.empty()) {
                 _report.Errors.push_back(job.Failure);
             } else if (!job.Made.empty()) {
-                for (std::size_t i = 0; i < job.Outputs.size(); ++i) Store(job.Outputs[i], job.Made[i], job.Key);
-            }
-        }
-    }
-
-    bool IsUpToDate(const Job& job) const {
-        for (const std::string& output : job.Outputs) {
-            std::error_code failure;
-            if (!std::filesystem::is_regular_file(_options.OutputDir / output, failure)) return false;
-            const Path stamp = StampOf(output);
-            if (!std::filesystem::is_regular_file(stamp, failure) || Engine::Files::Read(stamp) != job.Key)
-                return false;
-        }
-        return true;
-    }
-
-    /// Writes the output unless it holds those bytes already, and then its stamp.
-    void Store(const std::string& output, const Bytes& content, const std::string& key) {
-        const Path file = _options.OutputDir / output;
-        std::error_code failure;
-        const bool isSame = std::filesystem::is_regular_file(file, failure) &&
-                            std::filesystem::file_size(file, failure) == content.size() &&
-                            Engine::Files::Read(file) == content;
-        if (isSame) {
-            ++_report.Unchanged;
-        } else {
-            Engine::Files::Write(file, content);
-            _report.Written.push_back(output);
-        }
-        Engine::Files::Write(StampOf(output), key);
-    }
-
-    Path StampOf(const std::string& output) const { return _options.OutputDir / StampFolder / (output + ".stamp"); }
-
-    void RemoveStale() {
-        std::set<std::string> planned{PackageListFile};
-        for (const Job& job : _jobs) planned.insert(job.Outputs.begin(), job.Outputs.end());
-        const auto sweep = [&](const Path& root, const std::function<std::string(const std::string&)>& outputOf) {
-            std::error_code failure;
-            if (!std::filesystem::is_directory(root, failure)) return;
-            std::vector<Path> stale;
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-                if (!entry.is_regular_file()) continue;
-                const std::string output = outputOf(entry.path().lexically_relative(root).generic_string());
-                if (!planned.contains(output)) stale.push_back(entry.path());
-            }
-            for (const Path& file : stale) {
-                std::filesystem::remove(file, failure);
-                if (root != _options.OutputDir / StampFolder) {
-                    _report.Removed.push_back(file.lexically_relative(_options.OutputDir).generic_string());
+                for (std::size_t i = 0; i < job.Outputs.size(); ++i) {
+                    if (_output.Store(job.Outputs[i], job.Made[i], job.Key)) {
+                        _report.Written.push_back(job.Outputs[i]);
+                    } else {
+                        ++_report.Unchanged;
+                    }
                 }
             }
-        };
-        for (const char* folder : OwnedFolders) {
-            sweep(_options.OutputDir / folder,
-                  [&](const std::string& name) { return std::string(folder) + "/" + name; });
         }
-        sweep(_options.OutputDir / StampFolder, [](const std::string& name) {
-            return name.ends_with(".stamp") ? name.substr(0, name.size() - 6) : name;
-        });
-        std::ranges::sort(_report.Removed);
+    }
+
+    void RemoveStale() {
+        std::set<std::string> kept{PackageListFile};
+        for (const Job& job : _jobs) kept.insert(job.Outputs.begin(), job.Outputs.end());
+        _report.Removed = _output.RemoveAllBut(kept, {"loose", "resources"});
     }
 
     void Package();
@@ -563,6 +514,7 @@ private:
     const Options& _options;
     const std::string _tool;
     RenderCache _cache;
+    OutputFolder _output;
     Catalog _catalog;
     std::vector<Job> _jobs;
     std::map<std::string, OptionSource> _folderOptions;
@@ -587,10 +539,9 @@ void Baker::Package() {
         }
     }
     const std::string key = hash.Hex();
-    const Path stamp = _options.OutputDir / PackageStamp;
     std::error_code failure;
     if (std::filesystem::is_directory(_options.OutputDir / "package" / name, failure) &&
-        std::filesystem::is_regular_file(stamp, failure) && Engine::Files::Read(stamp) == key) {
+        _output.ReadStamp("package") == key) {
         return;
     }
     try {
@@ -603,7 +554,7 @@ void Baker::Package() {
         _report.Errors.push_back(fmt::format("the package {}: {}", name, failure.what()));
         return;
     }
-    Engine::Files::Write(stamp, key);
+    _output.WriteStamp("package", key);
     _report.PackageBuilt = true;
 }
 

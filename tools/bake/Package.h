@@ -74,7 +74,8 @@ struct BuiltPackage {
     Engine::Path Folder;
 };
 
-/// Reads every file of `looseDir` (named <address><extension>) and writes the package. Throws an `Error` naming
+/// Reads every file of `looseDir` (named <address><extension>; folders and names beginning with '.' are passed
+/// over) and writes the package. Throws an `Error` naming
 /// the file for a loose file that cannot be read or a name that the package cannot carry.
 BuiltPackage BuildPackage(const Engine::Path& looseDir, const Engine::Path& packageDir,
                           const PackageOptions& options = {});

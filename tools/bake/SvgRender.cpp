@@ -11,6 +11,27 @@
 
 #include "engine/base/Error.h"
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+/// librsvg and the libraries below it hand memory between threads under locks of their own, which the thread
+/// checker cannot see unless they are built for it: what it reports from inside them is noise.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:librsvg-2.so.2\n"
+           "called_from_lib:libglib-2.0.so.0\n"
+           "called_from_lib:libgobject-2.0.so.0\n"
+           "called_from_lib:libgio-2.0.so.0\n"
+           "called_from_lib:libcairo.so.2\n"
+           "called_from_lib:libpixman-1.so.0\n"
+           "called_from_lib:libfontconfig.so.1\n"
+           "called_from_lib:libpango-1.0.so.0\n"
+           "called_from_lib:libpangocairo-1.0.so.0\n"
+           "called_from_lib:libpangoft2-1.0.so.0\n"
+           "called_from_lib:libharfbuzz.so.0\n"
+           "called_from_lib:libfreetype.so.6\n";
+}
+#endif
+#endif
+
 namespace Bake {
 
 namespace {

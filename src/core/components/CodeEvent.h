@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/Core.h"
@@ -15,28 +17,59 @@ namespace Core {
 template <class Owner, class... Args>
 class CodeEvent {
 public:
-    void Add(Listener<Args...> handler) { _handlers.push_back(std::move(handler)); }
+    void Add(Listener<Args...> handler) { _handlers.push_back({std::move(handler), 0}); }
 
     /// Does nothing for a handler that was never added.
     void Remove(const Listener<Args...>& handler) {
-        const auto latest = std::ranges::find(_handlers.rbegin(), _handlers.rend(), handler);
-        if (latest != _handlers.rend()) _handlers.erase(std::next(latest).base());
+        const auto latest = std::find_if(_handlers.rbegin(), _handlers.rend(), [&](const Entry& entry) {
+            return entry.RemovedIn == 0 && entry.Handler == handler;
+        });
+        if (latest == _handlers.rend()) return;
+        // The raises under way still owe it its call and walk by index, so it leaves the list once they are done.
+        if (_raising > 0) {
+            latest->RemovedIn = _lastRaise;
+        } else {
+            _handlers.erase(std::next(latest).base());
+        }
     }
 
-    bool HasHandlers() const { return !_handlers.empty(); }
+    bool HasHandlers() const {
+        return std::ranges::any_of(_handlers, [](const Entry& entry) { return entry.RemovedIn == 0; });
+    }
 
 private:
     friend Owner;
 
+    struct Entry {
+        Listener<Args...> Handler;
+        /// The number of the latest raise begun when it was removed during one; 0 while it is in the list.
+        std::uint64_t RemovedIn;
+    };
+
     /// Calls the handlers as they stood when it began: those added or removed meanwhile count from the next time.
     /// What one throws is logged, and the next runs.
     void Raise(Args... args) const {
-        if (_handlers.empty()) return;
-        const std::vector<Listener<Args...>> handlers = _handlers;
-        for (const auto& handler : handlers) Guarded([&] { handler(args...); });
+        const std::size_t count = _handlers.size();
+        if (count == 0) return;
+        ++_raising;
+        const std::uint64_t raise = ++_lastRaise;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t removedIn = _handlers[i].RemovedIn;
+            if (removedIn != 0 && removedIn < raise) continue;  // removed before this raise began
+            // A copy, since a handler that adds another may move the list.
+            const Listener<Args...> handler = _handlers[i].Handler;
+            Guarded([&] { handler(args...); });
+        }
+        if (--_raising == 0) {
+            _lastRaise = 0;
+            std::erase_if(_handlers, [](const Entry& entry) { return entry.RemovedIn != 0; });
+        }
     }
 
-    std::vector<Listener<Args...>> _handlers;
+    // Raising changes no handler; only the bookkeeping of removals during it.
+    mutable std::vector<Entry> _handlers;
+    mutable int _raising = 0;
+    mutable std::uint64_t _lastRaise = 0;
 };
 
 }  // namespace Core

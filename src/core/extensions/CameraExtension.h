@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "core/Core.h"
@@ -12,6 +13,21 @@
 #include "engine/physics/Collider2D.h"
 
 namespace Core {
+
+namespace Detail {
+
+/// The eight corners of the box of centre `c` and extents (half sizes) `e`, by the signs of their offsets on
+/// (x, y, z): (+,+,+), (+,−,+), (−,+,+), (−,−,+), then the same four with −z.
+inline std::array<Vec3, 8> BoxCorners(Vec3 c, Vec3 e) {
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 sign(i & 2 ? -1 : 1, i & 1 ? -1 : 1, i & 4 ? -1 : 1);
+        corners[i] = c + sign * e;
+    }
+    return corners;
+}
+
+}  // namespace Detail
 
 struct CameraExtension {
     /// Draws the camera once into a new readable texture of that size: straight RGBA when `isTransparent`, with

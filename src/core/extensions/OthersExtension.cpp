@@ -32,7 +32,7 @@ PixelTexture& OthersExtension::SaveToLocal(PixelTexture& texture, const Path& sa
     Path file = savePath;
     if (file.empty()) {
         const Path folder = Service<Environment>().DataDir;
-        Message::Log("存储路径为空,保存到默认路径:" + folder.string());
+        MESSAGE_LOG("存储路径为空,保存到默认路径:" + folder.string());
         file = folder / (ScreenshotHelper::DateName() + ".png");
     }
     if (!file.has_parent_path()) throw Error("cannot save the picture {}: the path names no folder", file.string());

@@ -19,14 +19,11 @@ template <class T>
 concept UIButton = UIComponent<T> && std::derived_from<T, Button>;
 
 struct ShaderUtility {
-    /// The built-in shader that greys what it draws.
-    static constexpr std::string_view GrayShader = "Grey";
-
     /// Also disables the button while grey, and enables it again after. Every graphic of its subtree changes.
     template <UIButton B>
     static B& Gray(B& self, bool gray) {
         Detail::Live(self).SetEnabled(!gray);
-        SetMaskableGraphics(self.GetObject(), gray ? GrayShader : std::string_view());
+        SetMaskableGraphics(self.GetObject(), gray ? _grayMG : std::string_view());
         return self;
     }
 
@@ -34,7 +31,7 @@ struct ShaderUtility {
     /// stay as they are, a button's too.
     template <UIComponent C>
     static C& Gray(C& self, bool gray, bool full) {
-        const std::string_view shader = gray ? GrayShader : std::string_view();
+        const std::string_view shader = gray ? _grayMG : std::string_view();
         if (full) {
             SetMaskableGraphics(Detail::ObjectOf(self), shader);
         } else {
@@ -50,6 +47,9 @@ struct ShaderUtility {
     }
 
 private:
+    /// The shader that greys what it draws.
+    static constexpr std::string_view _grayMG = "UI/Gray";
+
     /// One material a shader for as long as the engine runs; null for no name. A shader that cannot be found
     /// throws, and nothing is kept.
     static std::shared_ptr<Material> GetMaterial(std::string_view shaderName);

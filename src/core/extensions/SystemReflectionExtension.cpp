@@ -78,9 +78,14 @@ bool IsKind(const Engine::Attribute& attribute, const std::type_info& kind) {
 Engine::Json Call(const Engine::TypeInfo* declared, void* object, std::string_view methodName,
                   std::span<const Engine::Json> arguments) {
     for (const Engine::TypeInfo* type = declared; type; type = type->Base) {
+        // The declared type's own private and protected methods, then those of its bases that it may call.
+        const auto reachable = [&](const Engine::MethodInfo& method) {
+            return type == declared ? method.Access != Engine::MemberAccess::Public
+                                    : method.Access == Engine::MemberAccess::Protected;
+        };
         const Engine::MethodInfo* found = nullptr;
         for (const Engine::MethodInfo& method : type->Methods) {
-            if (method.IsStatic || method.Name != methodName) continue;
+            if (method.IsStatic || method.Name != methodName || !reachable(method)) continue;
             if (found) throw Engine::Error("{} has more than one method \"{}\"", type->Name, methodName);
             found = &method;
         }

@@ -120,11 +120,11 @@ const A* GetAttribute(const M& member, bool inherit = false) {
     return nullptr;
 }
 
-/// Calls the instance method of that name that the declared type `T` (not the object's run-time type) registered,
-/// or the nearest base registered; static methods are not found. Null when there is no such method, and when the
-/// method gives nothing or something other than a number, flag or text. Throws when the type registered several of
-/// that name or the arguments do not fit their number, and wraps what the method throws in an Error that names it
-/// (the original is nested).
+/// Calls the non-public instance method of that name that the declared type `T` (not the object's run-time type)
+/// registered, or else a protected one of the nearest base that has one; public and static methods, and private
+/// ones of a base, are not found. Null when there is no such method, and when the method gives nothing or something
+/// other than a number, flag or text. Throws when a type registered several of that name or the arguments do not
+/// fit their number, and wraps what the method throws in an Error that names it (the original is nested).
 template <class T, class... Args>
     requires(!std::is_const_v<T>)
 Engine::Json ReflectionCallPrivateMethod(T& self, std::string_view methodName, const Args&... args) {

@@ -37,7 +37,7 @@ public:
     /// Takes the instance back. None is refused with an error line; an instance already pooled is left alone.
     void Recycle(Handle item) override {
         if (!item) {
-            Message::Error("无法回收NUll类型的物体");
+            MESSAGE_ERROR("无法回收NUll类型的物体");
             return;
         }
         if (this->Pool().Contains(item)) return;

@@ -16,7 +16,8 @@ std::string NameOf(const IStateNode* node) {
 
 }  // namespace
 
-StateMachine::StateMachine(Object* owner) : _owner(owner) {
+StateMachine::StateMachine(void* owner, std::type_index ownerType, Object* ownerObject)
+    : _owner(owner), _ownerType(ownerType), _ownerObject(ownerObject) {
     _blackboard.reserve(ExpectedBlackboardValues);
 }
 

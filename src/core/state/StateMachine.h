@@ -8,9 +8,13 @@
 
 #include <any>
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/ClassId.h"
@@ -22,17 +26,27 @@ namespace Core {
 
 class StateMachine {
 public:
-    /// The owner is not owned; it outlives the machine, which it usually holds.
-    explicit StateMachine(Object* owner);
+    /// The owner, of any class, is not owned; it outlives the machine, which it usually holds.
+    template <class O>
+        requires(!std::is_const_v<O>)
+    explicit StateMachine(O* owner) : StateMachine(static_cast<void*>(owner), typeid(O), AsObject(owner)) {}
+    explicit StateMachine(std::nullptr_t) : StateMachine(nullptr, typeid(void), nullptr) {}
     ~StateMachine();
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
-    Object* Owner() const { return _owner; }
-    /// Null when there is none, or it is not a `T`.
+    /// The owner, as the class it was given as.
+    void* Owner() const { return _owner; }
+    std::type_index OwnerType() const { return _ownerType; }
+    /// Null when there is none, or it is not a `T`: given as a `T`, or an `Object` that is one.
     template <class T>
     T* OwnerAs() const {
-        return dynamic_cast<T*>(_owner);
+        if (!_owner) return nullptr;
+        if (_ownerType == typeid(T)) return static_cast<T*>(_owner);
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (_ownerObject) return dynamic_cast<T*>(_ownerObject);
+        }
+        return nullptr;
     }
 
     /// The full class name of the node ("Code.Fsm_Hair"), or empty text when there is none.
@@ -81,6 +95,17 @@ public:
     }
 
 private:
+    StateMachine(void* owner, std::type_index ownerType, Object* ownerObject);
+
+    template <class O>
+    static Object* AsObject(O* owner) {
+        if constexpr (std::derived_from<O, Object>) {
+            return owner;
+        } else {
+            return nullptr;
+        }
+    }
+
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -90,7 +115,10 @@ private:
     const std::any* FindBlackboardValue(std::string_view key) const;
     [[noreturn]] void ThrowWrongBlackboardType(std::string_view key, const std::type_info& wanted) const;
 
-    Object* _owner;
+    void* _owner;
+    std::type_index _ownerType;
+    /// The same owner when it is an `Object`, for the casts to its other classes.
+    Object* _ownerObject;
     std::unordered_map<int, std::unique_ptr<IStateNode>> _nodes;
     std::unordered_map<std::string, std::any, KeyHash, std::equal_to<>> _blackboard;
     IStateNode* _curNode = nullptr;

@@ -11,8 +11,8 @@ void ThrowUnboundStorage(const std::type_info& type) {
 }
 
 void ReportUnloadedStorage(const std::type_info& type, const std::exception& failure) {
-    Message::Error(fmt::format("{} keeps its defaults and will not be saved, since its file cannot be read: {}",
-                               ShortTypeName(type), failure.what()));
+    MESSAGE_ERROR(fmt::format("{} keeps its defaults and will not be saved, since its file cannot be read: {}",
+                              ShortTypeName(type), failure.what()));
 }
 
 void ThrowUnloadedStorage(const std::type_info& type) {

@@ -20,7 +20,7 @@ void StorageManager::StorageAll() {
         try {
             storage->Save();
         } catch (const std::exception& failure) {
-            Message::Error(fmt::format("{} could not be saved: {}", ShortTypeName(typeid(*storage)), failure.what()));
+            MESSAGE_ERROR(fmt::format("{} could not be saved: {}", ShortTypeName(typeid(*storage)), failure.what()));
         }
     });
 }

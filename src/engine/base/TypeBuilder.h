@@ -76,16 +76,17 @@ public:
         return *this;
     }
 
+    /// `access` is the method's own, as declared in the class; it is public unless said.
     template <class R, class Owner, class... Args>
-    TypeBuilder& Method(std::string name, R (Owner::*method)(Args...)) {
-        return AddMethod<R, Args...>(std::move(name), false, [method](void* object, auto&... args) -> R {
+    TypeBuilder& Method(std::string name, R (Owner::*method)(Args...), MemberAccess access = MemberAccess::Public) {
+        return AddMethod<R, Args...>(std::move(name), false, access, [method](void* object, auto&... args) -> R {
             return (static_cast<T*>(object)->*method)(args...);
         });
     }
 
     template <class R, class... Args>
-    TypeBuilder& Method(std::string name, R (*function)(Args...)) {
-        return AddMethod<R, Args...>(std::move(name), true,
+    TypeBuilder& Method(std::string name, R (*function)(Args...), MemberAccess access = MemberAccess::Public) {
+        return AddMethod<R, Args...>(std::move(name), true, access,
                                      [function](void*, auto&... args) -> R { return function(args...); });
     }
 
@@ -105,9 +106,10 @@ private:
     }
 
     template <class R, class... Args, class Call>
-    TypeBuilder& AddMethod(std::string name, bool isStatic, Call call) {
+    TypeBuilder& AddMethod(std::string name, bool isStatic, MemberAccess access, Call call) {
         MethodInfo& method = Begin(_info.Methods, std::move(name));
         method.IsStatic = isStatic;
+        method.Access = access;
         method.ParameterCount = sizeof...(Args);
         method.Call = [call](void* object, std::span<const Json> arguments) {
             const auto readAndCall = [&]<class... V>(V... values) -> Json {

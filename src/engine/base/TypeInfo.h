@@ -51,8 +51,12 @@ struct FieldInfo : MemberInfo {
     std::function<Json(const void* object)> Write;
 };
 
+/// Who may call a method in the source: what calls by name through the registry may reach depends on it.
+enum class MemberAccess { Public, Protected, Private };
+
 struct MethodInfo : MemberInfo {
     bool IsStatic = false;
+    MemberAccess Access = MemberAccess::Public;
     std::size_t ParameterCount = 0;
     /// Arguments are read as fields are. The result is null unless it is a number, flag or text.
     std::function<Json(void* object, std::span<const Json> arguments)> Call;

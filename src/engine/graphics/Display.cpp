@@ -1,6 +1,8 @@
 #include "engine/graphics/Display.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -39,12 +41,26 @@ struct Display::Native {
 
 namespace {
 
-bool HasDesktop() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+const char* Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+/// The window systems that the environment names, as "DISPLAY=:0" or "WAYLAND_DISPLAY=wayland-0", or both; empty
+/// for none.
+std::string NamedDesktop() {
+    std::string named;
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = Variable(name);
+        if (!value) continue;
+        if (!named.empty()) named += " or ";
+        named += fmt::format("{}={}", name, value);
+    }
+    return named;
+}
+
+bool IsWindowSystem(const char* driver) {
+    return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "wayland");
 }
 
 }  // namespace
@@ -61,16 +77,27 @@ Display::Display(Options options) : _options(std::move(options)), _native(std::m
         throw Error("a window cannot be {}×{}", _options.Size.x, _options.Size.y);
     }
     if (_options.Aspect <= 0) throw Error("the picture's shape cannot be {}", _options.Aspect);
-    const bool offscreen = _options.Hidden || !HasDesktop();
+    const std::string desktop = NamedDesktop();
+    const bool offscreen = _options.Hidden || desktop.empty();
+    // A driver named in the environment is taken as it is, even where it shows nothing.
+    const bool mustReachDesktop = !offscreen && !Variable("SDL_VIDEODRIVER");
     const Gles::LeaksIgnored ignored;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // Set every time, as the hint outlives a launch. Only the window systems named are tried: Wayland's default
+        // socket would only add a complaint, and the drivers that SDL falls back on show nothing.
+        const char* drivers = offscreen ? "offscreen" : Variable("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (mustReachDesktop) throw Error("no display could be opened at {} ({})", desktop, SDL_GetError());
             throw Error("OpenGL ES 3 is not available: the video system does not start ({})", SDL_GetError());
         }
         _native->OwnsVideo = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
+    // A game that runs unseen would be worse than saying so.
+    if (mustReachDesktop && !IsWindowSystem(driver)) {
+        throw Error("no display could be opened at {}: nothing answers there", desktop);
+    }
     _isOffscreen = driver && std::string_view(driver) == "offscreen";
     if (_options.Size == Vec2i(0)) _options.Size = FittedSize();
 

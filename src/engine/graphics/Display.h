@@ -6,7 +6,8 @@
 ///
 /// Window events arrive through SDL's queue, which the input module pumps: on a resize it calls `HandleResize`, on a
 /// close it asks the runtime to quit. Without a display (no DISPLAY or WAYLAND_DISPLAY), or when `Hidden` is asked
-/// for, the window is made by SDL's off-screen driver on Mesa: the same renderer, nothing shown.
+/// for, the window is made by SDL's off-screen driver on Mesa: the same renderer, nothing shown. A display that is
+/// named but cannot be reached is an error, never a quiet fall back to that driver.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,8 @@ public:
     };
 
     /// Opens the window and installs it as the service. Throws one `Error` that says so when OpenGL ES 3 cannot be
-    /// had. Opening a second one while one is open throws too.
+    /// had, or when the display that DISPLAY or WAYLAND_DISPLAY names cannot be reached ("no display could be opened
+    /// at DISPLAY=:1 ..."). Opening a second one while one is open throws too.
     static Display& Open(Options options);
 
     explicit Display(Options options);

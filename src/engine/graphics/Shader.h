@@ -3,7 +3,8 @@
 /// The built-in ones, found by name:
 ///   "Sprite"    the texture times the vertex colour, premultiplied blending; the default
 ///   "UI"        the same, for canvases; its "_Grey" float (0 to 1) fades the result to its luminance
-///   "Grey"      the texture's luminance times the vertex colour: greyed-out pictures and controls
+///   "Grey"      the texture's luminance times the vertex colour: greyed-out pictures and controls; "UI/Gray"
+///               is the same shader under the name that the UI's grey-out asks for
 ///   "Additive"  the texture times the vertex colour, added to what lies beneath: particles, glows
 ///   "Peel"      a sheet folding back on itself from one side: the float "_SpriteOffsetX" (0 flat, 1 peeled off
 ///               entirely), the vector "_Direction" (x, y: the way the fold travels across the picture; (-1, 0), from

@@ -1,4 +1,5 @@
 #include "engine/base/Error.h"
+#include "engine/base/TypeInfo.h"
 #include "engine/graphics/SpriteSheet.h"
 #include "engine/package/PackageState.h"
 #include "engine/scene/Template.h"
@@ -89,7 +90,8 @@ std::pair<std::shared_ptr<Asset>, std::string> PackageState::Finish(const Catalo
         if (kind.Matches(*asset)) return {std::move(asset), files.KeyOf(file)};
     }
     if (!failure.empty()) throw Error("\"{}\" of the package {} cannot be loaded: {}", address, Name, failure);
-    throw Error("the asset at \"{}\" of the package {} is not of the kind asked for", address, Name);
+    throw Error("the asset at \"{}\" of the package {} is not of the kind asked for, {}", address, Name,
+                FullTypeName(*kind.Type));
 }
 
 void PackageState::LoadAsset(std::shared_ptr<AssetHandle> handle, std::string address, AssetKind kind,

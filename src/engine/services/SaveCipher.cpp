@@ -103,8 +103,8 @@ Bytes SaveCipher::Open(BytesView sealed, const std::string& password) {
     std::size_t at = magic.size() + 1;
     std::uint32_t rounds = 0;
     for (std::size_t i = 0; i < roundsSize; ++i) rounds = (rounds << 8) | static_cast<unsigned char>(sealed[at++]);
-    // More than a hundred times the rounds that we write is damage, and would take minutes.
-    if (rounds == 0 || rounds > 100 * Rounds) throw Error("the encrypted content is damaged");
+    // Version 1 always writes the same count; trusting another would let a damaged header stall the reader.
+    if (rounds != Rounds) throw Error("the encrypted content is damaged");
     Salt salt{};
     std::copy_n(Unsigned(sealed.substr(at)), saltSize, salt.begin());
     at += saltSize;

@@ -83,6 +83,10 @@ TEST_F(EventManagerTest, TheEventIsTheGivenClassOrNumber) {
     Bus.AddListener<Ping>(A.Listener());
     Bus.AddListener<Pong>(B.Listener());
     Bus.AddListener(42, C.Listener());
+    // Numbers picked by hand stay apart from those of classes, the first classes asked about too.
+    for (int small : {1, 2, 3}) Bus.AddListener(small, D.Listener());
+    struct Fresh {};
+    EXPECT_GE(Core::ClassId::Of<Fresh>().Value(), Core::ClassId::FirstClass);
     const Engine::TypeInfo& pongType = Engine::Types::Add<Pong>();
 
     const struct {
@@ -95,6 +99,7 @@ TEST_F(EventManagerTest, TheEventIsTheGivenClassOrNumber) {
         {"another class by typeid", [&] { Bus.SendMessage(typeid(Pong), Ping{}); }, {"B0"}},
         {"another class by its type entry", [&] { Bus.SendMessage(pongType, Ping{}); }, {"B0"}},
         {"a number", [&] { Bus.SendMessage(42, Pong{}); }, {"C"}},
+        {"a small number", [&] { Bus.SendMessage(1, Ping{}); }, {"D0"}},
         {"a class that nobody listens to", [&] { Bus.SendMessage(7, Ping{}); }, {}},
     };
     for (const auto& test : cases) {

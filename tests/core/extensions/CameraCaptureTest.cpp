@@ -154,6 +154,13 @@ TEST_F(CameraCaptureTest, TheViewBoxCountsItsSidesAsInside) {
     EXPECT_NEAR(glm::distance(corners[4], Vec3(0, 0, -9)), 0, 1e-4f) << "the middle of the near plane";
 }
 
+TEST(BoxCornersTest, ListsTheCornersBySignsXYThenZ) {
+    const auto corners = Core::Detail::BoxCorners({10, 20, 30}, {1, 2, 3});
+    const Vec3 expected[] = {{11, 22, 33}, {11, 18, 33}, {9, 22, 33}, {9, 18, 33},
+                             {11, 22, 27}, {11, 18, 27}, {9, 22, 27}, {9, 18, 27}};
+    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(corners[i], expected[i]) << i;
+}
+
 TEST_F(CameraCaptureTest, AlphaKeepsTheColour) {
     Engine::SpriteRenderer& sprite = AddSprite({0, 0, 0}, {1, 0, 0, 1});
     EXPECT_EQ(&OthersExtension::Alpha(sprite, 0), &sprite);

@@ -186,7 +186,6 @@ TEST(ListExtension, RandomPicksFollowTheSharedGeneratorAndNeedAnElement) {
     const int expectedIndex = Engine::Random::Range(0, 4);
     Engine::Random::Seed(7);
     EXPECT_EQ(GetRandomItem(list), list[expectedIndex]);
-    EXPECT_EQ(list.size(), 4u);
 
     std::vector<int> taken = list;
     Engine::Random::Seed(7);

@@ -50,12 +50,11 @@ TEST(ObjectExtension, SelfCallsWhatIsGivenAndHandsTheReceiverOn) {
     EXPECT_EQ(&back, &text);
     EXPECT_EQ(text, "ab");
 
-    int calls = 0;
     std::function<void(std::string&)> absent;
     EXPECT_EQ(&Self(text, absent), &text);
     void (*nothing)(std::string&) = nullptr;
     EXPECT_EQ(&Self(text, nothing), &text);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(text, "ab") << "no callback, no change";
 
     EXPECT_EQ(Self(std::string("x"), [](std::string& self) { self += "y"; }), "xy") << "a temporary is moved on";
     EXPECT_EQ(Self(3, [](int self) { return self * 2; }), 6) << "the function form gives the function's result";

@@ -33,17 +33,19 @@ public:
             .Field("Speed", &Panel::_speed)
             .With(SpecialTag("speed"))
             .Field("Plain", &Panel::_plain)
-            .Method("Scaled", &Panel::Scaled)
+            .Method("Scaled", &Panel::Scaled, Engine::MemberAccess::Protected)
             .With(Tag("scaled"))
-            .Method("Name", &Panel::NameOf)
-            .Method("Fail", &Panel::Fail)
-            .Method("Twice", &Panel::Twice)
-            .Method("Twice", &Panel::TwiceMore)
-            .Method("Make", &Panel::Make)
-            .Method("Shared", &Panel::Shared);
+            .Method("Name", &Panel::NameOf, Engine::MemberAccess::Private)
+            .Method("Fail", &Panel::Fail, Engine::MemberAccess::Private)
+            .Method("Twice", &Panel::Twice, Engine::MemberAccess::Private)
+            .Method("Twice", &Panel::TwiceMore, Engine::MemberAccess::Private)
+            .Method("Make", &Panel::Make, Engine::MemberAccess::Private)
+            .Method("Shared", &Panel::Shared, Engine::MemberAccess::Private)
+            .Method("Open", &Panel::Open);
     }
 
     int Calls = 0;
+    int Open() { return 7; }
 
 protected:
     virtual int Scaled(int by) { return _speed * by; }
@@ -63,7 +65,7 @@ private:
 class Popup : public Panel {
 public:
     static void Reflect(Engine::TypeBuilder<Popup>& type) {
-        type.Base<Panel>().Method("Scaled", &Popup::Scaled).With(Tag("popup scaled"));
+        type.Base<Panel>().Method("Scaled", &Popup::Scaled, Engine::MemberAccess::Protected).With(Tag("popup scaled"));
     }
 
 protected:
@@ -108,23 +110,26 @@ TEST_F(ReflectionTest, InheritedAttributesCountOnlyWhenAsked) {
     EXPECT_TRUE(HasAttribute<Tag>(overriding, true));
 }
 
-TEST_F(ReflectionTest, RegisteredMethodsAreCalledOnTheDeclaredType) {
+TEST_F(ReflectionTest, NonPublicMethodsAreCalledOnTheDeclaredType) {
     Popup object;
     Panel& asPanel = object;
     EXPECT_EQ(ReflectionCallPrivateMethod<int>(object, "Scaled", 2), -2);
     EXPECT_EQ(ReflectionCallPrivateMethod<int>(asPanel, "Scaled", 2), -2) << "a virtual method still dispatches";
-    EXPECT_EQ(ReflectionCallPrivateMethod<std::string>(object, "Name"), "panel") << "found on a base";
-    EXPECT_TRUE(ReflectionCallPrivateMethod(object, "Shared").is_null());
+    EXPECT_EQ(ReflectionCallPrivateMethod<std::string>(asPanel, "Name"), "panel");
+    EXPECT_TRUE(ReflectionCallPrivateMethod(asPanel, "Shared").is_null());
     EXPECT_EQ(object.Calls, 1);
+    EXPECT_TRUE(ReflectionCallPrivateMethod(object, "Name").is_null()) << "a base's private method is not found";
+    EXPECT_TRUE(ReflectionCallPrivateMethod(asPanel, "Open").is_null()) << "a public method is not found";
+    EXPECT_TRUE(ReflectionCallPrivateMethod(object, "Open").is_null());
 
     EXPECT_TRUE(ReflectionCallPrivateMethod(object, "Missing").is_null());
     EXPECT_TRUE(ReflectionCallPrivateMethod(object, "Make").is_null()) << "a static method is not found";
     int plain = 0;
     EXPECT_TRUE(ReflectionCallPrivateMethod(plain, "Scaled", 1).is_null()) << "an unregistered type has none";
 
-    EXPECT_EQ(ReflectionCallPrivateMethod<std::optional<int>>(object, "Shared"), std::nullopt);
-    EXPECT_THROW(ReflectionCallPrivateMethod<int>(object, "Shared"), Engine::Error) << "nothing for a value";
-    EXPECT_THROW(ReflectionCallPrivateMethod<int>(object, "Name"), Engine::Error) << "a text for a number";
+    EXPECT_EQ(ReflectionCallPrivateMethod<std::optional<int>>(asPanel, "Shared"), std::nullopt);
+    EXPECT_THROW(ReflectionCallPrivateMethod<int>(asPanel, "Shared"), Engine::Error) << "nothing for a value";
+    EXPECT_THROW(ReflectionCallPrivateMethod<int>(asPanel, "Name"), Engine::Error) << "a text for a number";
 }
 
 TEST_F(ReflectionTest, AmbiguousNamesUnfitArgumentsAndFailuresInsideAreErrors) {

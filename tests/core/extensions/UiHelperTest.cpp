@@ -71,7 +71,7 @@ TEST_F(UiHelperTest, GreyingASubtreeSharesOneMaterialAndPassesOverHiddenObjects)
     ShaderUtility::Gray(second.Holder.GetTransform(), true);
     const auto grey = first.Background.GetMaterial();
     ASSERT_TRUE(grey);
-    EXPECT_EQ(grey->GetShader(), Engine::Shader::Find(ShaderUtility::GrayShader));
+    EXPECT_EQ(grey->GetShader(), Engine::Shader::Find("UI/Gray"));
     EXPECT_THAT(Materials(first), ::testing::ElementsAre(grey, grey, grey, own)) << "the hidden badge is left alone";
     EXPECT_EQ(second.Icon.GetMaterial(), grey) << "one material for every cell";
     EXPECT_EQ(second.Background.GetMaterial(), nullptr) << "only below the holder";
@@ -125,19 +125,20 @@ TEST_F(UiHelperTest, ColoursAndFills) {
     }
 }
 
-TEST_F(UiHelperTest, TweenTextTypesIntoTheLabelAndEndsWithIt) {
+TEST_F(UiHelperTest, TweenTextTypesOverTheLabelsTextAndEndsWithIt) {
     Engine::Label& label = Add("Speech").AddComponent<Engine::Label>();
-    label.SetText("old");
+    label.SetText("ABCDEFGH");
     const Engine::Tween typing = TextTweenExtension::TweenText(label, "<b>Hi</b> you", 2).SetEase(Engine::Ease::Linear);
     Step();
-    EXPECT_EQ(label.Text(), "<b>") << "from no character at all";
+    EXPECT_EQ(label.Text(), "ABCDEFGH") << "from the text it showed";
     StepSeconds(1);
-    EXPECT_EQ(label.Text(), "<b>Hi</b> ") << "three of six characters, the tags whole";
+    EXPECT_EQ(label.Text(), "<b>Hi</b> yEFGH") << "four of eight places typed, the tags whole";
     EXPECT_TRUE(Engine::Tweens::IsTweening(label)) << "the label is its target";
     StepSeconds(1);
     EXPECT_EQ(label.Text(), "<b>Hi</b> you");
     EXPECT_FALSE(typing.IsActive());
 
+    label.SetText("");
     const Engine::Tween plain = TextTweenExtension::TweenText(label, "<b>", 1, false).SetEase(Engine::Ease::Linear);
     StepSeconds(0.5f);
     EXPECT_EQ(label.Text(), "<") << "without rich text, tags are characters";
@@ -145,6 +146,43 @@ TEST_F(UiHelperTest, TweenTextTypesIntoTheLabelAndEndsWithIt) {
     Step();
     EXPECT_FALSE(plain.IsActive()) << "it ends with the label";
     StepSeconds(1);
+}
+
+TEST_F(UiHelperTest, TweenTextScramblesWhatIsNotTypedYet) {
+    struct Case {
+        ScrambleMode Mode;
+        std::string Chars;
+        std::string Allowed;  // what the two untyped places may show; empty: nothing is scrambled
+    };
+    const Case cases[] = {
+        {ScrambleMode::Numerals, "", "0123456789"},
+        {ScrambleMode::Uppercase, "", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {ScrambleMode::Lowercase, "", "abcdefghijklmnopqrstuvwxyz"},
+        {ScrambleMode::All, "", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"},
+        {ScrambleMode::Custom, "*", "*"},
+        {ScrambleMode::Numerals, "#", "#"},
+        {ScrambleMode::Custom, "", ""},
+    };
+    for (const Case& c : cases) {
+        Engine::Label& label = Add("Speech").AddComponent<Engine::Label>();
+        const Engine::Tween typing =
+            TextTweenExtension::TweenText(label, "<i>wxyz</i>", 2, true, c.Mode, c.Chars).SetEase(Engine::Ease::Linear);
+        StepSeconds(1);
+        const std::string& text = label.Text();
+        if (c.Allowed.empty()) {
+            EXPECT_EQ(text, "<i>wx") << "no characters, no scrambling";
+        } else {
+            ASSERT_EQ(text.size(), 7u) << text;
+            EXPECT_EQ(text.substr(0, 5), "<i>wx") << text;
+            EXPECT_NE(c.Allowed.find(text[5]), std::string::npos) << text;
+            EXPECT_NE(c.Allowed.find(text[6]), std::string::npos) << text;
+        }
+        StepSeconds(1);
+        EXPECT_EQ(label.Text(), "<i>wxyz</i>") << "ends on the text itself";
+        EXPECT_FALSE(typing.IsActive());
+        label.GetObject().Destroy();
+        Step();
+    }
 }
 
 }  // namespace

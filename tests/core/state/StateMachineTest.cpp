@@ -77,6 +77,8 @@ TEST_F(StateMachineTest, SwitchesBetweenItsNodes) {
     EXPECT_THAT(Taken(), ElementsAre("Walk.OnCreate /", "Sprint.OnCreate /"));
     EXPECT_EQ(machine.CurrentNode(), "");
     EXPECT_EQ(machine.Owner(), &owner);
+    EXPECT_EQ(machine.OwnerAs<Engine::Object>(), &owner);
+    EXPECT_EQ(machine.OwnerAs<Walk>(), nullptr);
 
     const struct {
         const char* What;
@@ -117,6 +119,23 @@ TEST_F(StateMachineTest, SwitchesBetweenItsNodes) {
         EXPECT_EQ(machine.CurrentNode(), std::string("Testing.") + test.Current) << test.What;
         EXPECT_EQ(machine.PreviousNode(), std::string("Testing.") + test.Previous) << test.What;
     }
+}
+
+TEST(StateMachineOwnerTest, AnyObjectMayOwnAMachine) {
+    struct Boot {
+        int Stage = 0;
+    } boot;
+    const StateMachine plain(&boot);
+    EXPECT_EQ(plain.OwnerAs<Boot>(), &boot);
+    EXPECT_EQ(plain.OwnerAs<Engine::Object>(), nullptr) << "a plain owner is no Object";
+    EXPECT_EQ(plain.OwnerAs<int>(), nullptr);
+
+    struct Screen : Engine::Object {};
+    Screen screen;
+    const StateMachine given(static_cast<Engine::Object*>(&screen));
+    EXPECT_EQ(given.OwnerAs<Screen>(), &screen) << "an Object is cast to what it is";
+    EXPECT_EQ(given.OwnerAs<Engine::Object>(), &screen);
+    EXPECT_EQ(StateMachine(static_cast<Boot*>(nullptr)).OwnerAs<Boot>(), nullptr);
 }
 
 TEST_F(StateMachineTest, RunsByEveryFormOfTheClass) {

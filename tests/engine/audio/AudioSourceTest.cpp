@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -299,6 +300,16 @@ TEST_F(AudioSourceTest, PlaysThroughTheSoundCardOfTheDummyDriver) {
     EXPECT_FALSE(click.IsPlaying());
     click.Clip.reset();
     music.Stop();
+}
+
+TEST_F(AudioSourceTest, AMachineWithoutASoundCardSaysSoInOneLineOfTheLog) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    Mixer().OpenSoundCard();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    if (Mixer().HasSoundCard()) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(printed, "") << "the sound library's own complaints are kept quiet";
+    EXPECT_EQ(Logs.Take("No sound"), 1);
 }
 
 }  // namespace

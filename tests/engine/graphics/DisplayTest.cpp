@@ -79,5 +79,30 @@ TEST(DisplayFailureTest, SaysSoWhenOpenGlEsCannotBeHad) {
     ::unsetenv("SDL_VIDEODRIVER");
 }
 
+TEST(DisplayFailureTest, ADisplayThatIsNamedButCannotBeReachedIsAnError) {
+    ::unsetenv("SDL_VIDEODRIVER");
+    struct Launch : EngineTest {
+        void TestBody() override {}
+    } launch;
+    // X alone, and both, where the video system falls back on a driver that shows nothing.
+    for (const char* wayland : {static_cast<const char*>(nullptr), "no-such-wayland-987"}) {
+        ::setenv("DISPLAY", ":987", 1);
+        if (wayland) {
+            ::setenv("WAYLAND_DISPLAY", wayland, 1);
+        } else {
+            ::unsetenv("WAYLAND_DISPLAY");
+        }
+        try {
+            Engine::Display::Open({.Hidden = false});
+            ADD_FAILURE() << "opened";
+        } catch (const Engine::Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("no display could be opened at"));
+            EXPECT_THAT(error.what(), testing::HasSubstr("DISPLAY=:987"));
+        }
+    }
+    // Hidden, it needs no display at all.
+    EXPECT_NO_THROW(Engine::Display::Open({.Hidden = true}));
+}
+
 }  // namespace
 }  // namespace Testing

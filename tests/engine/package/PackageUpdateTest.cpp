@@ -205,6 +205,15 @@ TEST_F(PackageUpdateTest, RefusesVersionsAndManifestsThatAreNotSound) {
     }
     EXPECT_FALSE(std::filesystem::exists(Folders.CacheDir / "escaped.bundle"));
     EXPECT_FALSE(std::filesystem::exists(Dir.Path() / "escaped.bundle"));
+
+    // A server that is down.
+    PackageParameters parameters = Hosted();
+    parameters.Remote = std::make_shared<Remote>(HttpServer::ClosedUrl("/CDN/PC/v1.0"));
+    Service<PackageManager>().Destroy();
+    const auto version = Start(parameters).RequestPackageVersionAsync(true, 5);
+    ASSERT_TRUE(Finish(*version));
+    EXPECT_EQ(version->Status(), OperationStatus::Failed);
+    EXPECT_THAT(version->Error(), HasSubstr("cannot be had from the content server"));
 }
 
 TEST_F(PackageUpdateTest, AFailedDownloadIsReportedAndLeavesTheInstalledVersionWhole) {

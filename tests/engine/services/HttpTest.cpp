@@ -104,9 +104,7 @@ TEST_F(HttpTest, ReportsEachKindOfFailure) {
     Server.Handle("/loop", [this](const HttpServer::Request&) {
         return HttpServer::Reply{.Status = 302, .Headers = {{"Location", Server.Url("/loop")}}};
     });
-    HttpServer down;
-    const std::string downUrl = down.Url("/anything");
-    down.Stop();
+    const std::string downUrl = HttpServer::ClosedUrl("/anything");
 
     struct Case {
         std::string Name;

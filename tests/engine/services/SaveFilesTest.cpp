@@ -17,6 +17,7 @@ namespace {
 using namespace Engine;
 using Testing::FaultyFileSystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::ThrowsMessage;
 
 struct Progress {
@@ -245,6 +246,12 @@ TEST_F(SaveFilesTest, AnyChangedByteOfSealedContentIsRefused) {
         Bytes flipped = sealed;
         flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
         EXPECT_THROW(cipher.Open(flipped, "salon"), Error) << "byte " << at;
+    }
+    // A changed round count is refused as it stands, before any key is derived from it.
+    for (std::size_t at = 5; at < 9; ++at) {
+        Bytes rounds = sealed;
+        rounds[at] = static_cast<char>(rounds[at] ^ 0x01);
+        EXPECT_THAT([&] { cipher.Open(rounds, "salon"); }, ThrowsMessage<Error>(Not(HasSubstr("password")))) << at;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
@@ -18,6 +19,23 @@ constexpr int ChannelCount = 32;
 constexpr int CardRate = 44100;
 /// Frames per buffer: about 23 ms of delay at 44.1 kHz.
 constexpr int BufferFrames = 1024;
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA writes every failed step of finding a card to stderr itself: eight lines on a machine with none, where the
+/// engine's one line says enough. SDL loads the library by name when it needs it, so it is reached the same way,
+/// and only if it is there; it then stays loaded, as it holds the handler.
+void QuietAlsa() {
+    static const bool quiet = [] {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&IgnoreAlsaError) == 0;
+    }();
+    (void)quiet;
+}
 
 class SoundCard final : public AudioOutput {
 public:
@@ -121,6 +139,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSoundCard() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         Log::Info("No sound: {}", SDL_GetError());
         return nullptr;

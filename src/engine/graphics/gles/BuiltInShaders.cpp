@@ -102,7 +102,8 @@ void main() {
 std::optional<BuiltInSource> FindBuiltIn(std::string_view name) {
     if (name == "Sprite") return BuiltInSource{vertexSource, spriteSource, BlendMode::Premultiplied, {}};
     if (name == "UI") return BuiltInSource{vertexSource, uiSource, BlendMode::Premultiplied, {}};
-    if (name == "Grey") return BuiltInSource{vertexSource, greySource, BlendMode::Premultiplied, {}};
+    if (name == "Grey" || name == "UI/Gray")
+        return BuiltInSource{vertexSource, greySource, BlendMode::Premultiplied, {}};
     if (name == "Additive") return BuiltInSource{vertexSource, spriteSource, BlendMode::Additive, {}};
     if (name == "Peel") {
         return BuiltInSource{vertexSource,
