@@ -1,6 +1,5 @@
 #include "core/CoreTypes.h"
 
-#include "core/Init.h"
 #include "core/components/CollisionRelays.h"
 #include "core/components/DoFade.h"
 #include "core/components/ImageClamp.h"
@@ -17,7 +16,6 @@ namespace Core {
 
 void RegisterTypes() {
     using Engine::Types::Add;
-    Add<Core::Init>();
     Add<Core::StorageManager>();
     Add<Core::ResConfigSO>();
     Add<Core::BuildinFileManifest>();

@@ -16,19 +16,20 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/services/JavaBridge.h"
+#include "loader/BuiltInResources.h"
 #include "sdk/StartHooks.h"
 
 namespace {
 
-/// The salon's wall until the game draws its own.
-constexpr Engine::Color WallColor{0.984f, 0.816f, 0.824f, 1};
+/// The first scene, among the resources: it boots the game.
+constexpr const char* BootScene = "Boot";
 
 void RunLoop(Engine::Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
@@ -68,15 +69,12 @@ int main(int argc, char** argv) {
         Desktop::RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
         Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
 
-        auto& cameraObject = Engine::SceneObject::Create("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetClearFlags(Engine::ClearFlags::Color);
-        camera.SetBackgroundColor(WallColor);
         (void)display;
 
         SDK::AddStartHooks(runtime);
         runtime.RunStartHooks();
+        const std::shared_ptr<Engine::Template> boot = Loader::BuiltInResources::LoadTemplate(BootScene);
+        Engine::Service<Engine::World>().LoadScene(BootScene, *boot, Engine::LoadSceneMode::Single);
         RunLoop(runtime);
     } catch (const std::exception& error) {
         std::cerr << "salon: " << error.what() << '\n';

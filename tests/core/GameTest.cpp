@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/Init.h"
 #include "engine/base/Service.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "loader/Init.h"
 #include "support/EngineTest.h"
 
 namespace Testing {

@@ -412,6 +412,7 @@ private:
             Try(_catalog.Find(address)->File, [&] {
                 TemplateCompiler::Result result = compiler.Compile(address);
                 for (const std::string& type : result.RootComponents) byRoot[type].push_back(address);
+                if (_templateOutputs.at(address).starts_with("resources/")) ShipPicturesWithResources(result.Tree);
                 auto tree = std::make_shared<const Json>(std::move(result.Tree));
                 AddJob({.Source = result.Files.front(),
                         .Outputs = {_templateOutputs.at(address)},
@@ -498,6 +499,37 @@ private:
     }
 
     void AddJob(Job job) { _jobs.push_back(std::move(job)); }
+
+    /// A template of the resources is shown before the package is up, so the sprites that it names are written
+    /// into resources/ as well as loose/.
+    void ShipPicturesWithResources(const Json& node) {
+        if (node.is_string()) {
+            const std::string& address = node.get_ref<const std::string&>();
+            const Catalog::Entry* entry = _catalog.Find(address);
+            if (entry && entry->Kind == AssetKind::Sprite) ShipWithResources(address);
+        } else if (node.is_structured()) {
+            for (const Json& child : node) ShipPicturesWithResources(child);
+        }
+    }
+
+    void ShipWithResources(const std::string& sprite) {
+        const std::string picture = "loose/" + sprite + ".png";
+        for (Job& job : _jobs) {
+            if (std::ranges::find(job.Outputs, picture) == job.Outputs.end()) continue;
+            const std::size_t looseCount = job.Outputs.size();
+            const std::string copy = "resources/" + sprite + ".png";
+            if (std::ranges::find(job.Outputs, copy) != job.Outputs.end()) return;
+            for (std::size_t i = 0; i < looseCount; ++i) {
+                job.Outputs.push_back("resources/" + job.Outputs[i].substr(std::string_view("loose/").size()));
+            }
+            job.Make = [make = std::move(job.Make), looseCount] {
+                std::vector<Bytes> made = make();
+                for (std::size_t i = 0; i < looseCount; ++i) made.push_back(made[i]);
+                return made;
+            };
+            return;
+        }
+    }
 
     /// Runs a step of planning; a failure becomes a line of the report, and planning goes on.
     template <class Step>

@@ -16,7 +16,8 @@ const std::string& AssetPackage::PackageName() const {
 
 std::shared_ptr<PackageOperation> AssetPackage::InitializeAsync(PackageParameters parameters) {
     auto operation = std::make_shared<PackageStep>();
-    if (_state->Initialization) {
+    // A set-up that failed may be tried again; one that worked or is under way may not.
+    if (_state->Initialization && _state->Initialization->Status() != OperationStatus::Failed) {
         operation->Fail(fmt::format("the package {} is initialised already", _state->Name));
         return operation;
     }

@@ -69,7 +69,8 @@ public:
     const std::string& PackageName() const;
 
     /// Reads the package in the mode given: which version is installed, and where its files are. A package is
-    /// initialised once; a second call fails.
+    /// initialised once; a second call fails, unless the first one failed: then it tries again, with the new
+    /// parameters.
     std::shared_ptr<PackageOperation> InitializeAsync(PackageParameters parameters);
     OperationStatus InitializeStatus() const;
     /// The version whose manifest is in use; empty before initialisation.

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "core/Init.h"
 #include "core/resources/ResManager.h"
 #include "engine/async/Scope.h"
 #include "engine/base/Json.h"
 #include "engine/graphics/PixelTexture.h"
 #include "engine/package/PackageFixture.h"
 #include "engine/scene/SceneObject.h"
+#include "loader/Init.h"
 
 namespace Testing {
 

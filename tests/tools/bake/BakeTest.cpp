@@ -108,6 +108,21 @@ TEST_F(BakeTest, BakesEverySourceIntoFilesNamedByAddress) {
     EXPECT_EQ(brush["components"][0]["origin"], "templates/Brush.yaml:2");
 }
 
+TEST_F(BakeTest, TheSpritesOfAResourceTemplateShipWithTheResources) {
+    // Shown before the package is up, so its pictures cannot come from the package.
+    Write("resources/Splash.yaml",
+          "layer: UI\ntransform: {RectTransform: {}}\ncomponents:\n  - Image: {sprite: Image_Card}\n");
+    ASSERT_THAT(BakeInto().Errors, IsEmpty());
+    EXPECT_EQ(Read("resources/Image_Card.png"), Read("loose/Image_Card.png"));
+    EXPECT_EQ(Read("resources/Image_Card.sprite"), Read("loose/Image_Card.sprite"));
+    EXPECT_FALSE(std::filesystem::exists(Output() / "resources" / "Image_Face_Mouth.png")) << "only what it shows";
+
+    Remove("resources/Splash.yaml");
+    ASSERT_THAT(BakeInto().Errors, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(Output() / "resources" / "Image_Card.png")) << "nor once it shows it no more";
+    EXPECT_TRUE(std::filesystem::exists(Output() / "loose" / "Image_Card.png"));
+}
+
 TEST_F(BakeTest, ErrorsGiveFileLineAndReason) {
     const Engine::Path base = Content();
     const struct {

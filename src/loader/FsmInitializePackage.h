@@ -1,0 +1,29 @@
+/// The first node of the patch flow: sets the package up for the configured play mode, then asks for the latest
+/// version.
+#pragma once
+
+#include "loader/PatchStateNode.h"
+
+namespace Engine {
+struct PackageParameters;
+}
+
+namespace Core {
+class ResConfigSO;
+}
+
+namespace Loader {
+
+class FsmInitializePackage final : public PatchStateNode {
+public:
+    /// What the package is set up with in the configured play mode. Throws when the configuration cannot serve.
+    static PackageParameters ParametersFor(const ResConfigSO& config);
+
+protected:
+    void OnEnter() override;
+
+private:
+    Task<> Initialize();
+};
+
+}  // namespace Loader
