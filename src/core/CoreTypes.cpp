@@ -6,6 +6,9 @@
 #include "core/components/RawImageOffset.h"
 #include "core/components/TransformRotator.h"
 #include "core/components/TriggerRelays.h"
+#include "core/panels/UILoading.h"
+#include "core/panels/UIMsg.h"
+#include "core/panels/UIPanelAttributes.h"
 #include "core/resources/BuildinFileManifest.h"
 #include "core/resources/ResConfigSO.h"
 #include "core/scenes/GameSceneManagerSO.h"
@@ -38,6 +41,11 @@ void RegisterTypes() {
     Add<Core::TransformRotator>();
     Add<Core::ImageClamp>();
     Add<Core::RawImageOffset>();
+    Add<Core::UIPanelLayerAttribute>();
+    Add<Core::UIPanelAnimParamAttribute>();
+    Add<Core::UIPanelAnimExtraAttribute>();
+    Add<Core::UIMsg>();
+    Add<Core::UILoading>();
 }
 
 }  // namespace Core

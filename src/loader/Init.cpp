@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/events/EventManager.h"
+#include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
 #include "core/scenes/GameSceneManager.h"
 #include "engine/base/Error.h"
@@ -47,6 +48,7 @@ void Init::Start() {
 
 void Init::EnterGame() {
     GameSceneManager::Instance().Init();
+    UIManager::Instance().Init();
     // The game's types all have names in its module; without any, there is no game to enter.
     const auto all = Types::All();
     if (std::ranges::none_of(all, [](const TypeInfo* type) { return type->Name.starts_with(EntryModule); })) return;

@@ -115,12 +115,7 @@ private:
         if constexpr (std::same_as<T, SceneObject>) {
             return copy;
         } else {
-            // Components are cloned in order, so the copy sits at the same index.
-            const auto& components = original.Components();
-            for (std::size_t i = 0; i < components.size(); ++i) {
-                if (components[i].get() == &self) return static_cast<T&>(*copy.Components()[i]);
-            }
-            throw Error("the component to clone is not on {}", original.FullPath());
+            return Detail::CloneComponent(original, copy, self);
         }
     }
 

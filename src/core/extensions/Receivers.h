@@ -5,10 +5,12 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <type_traits>
 #include <typeinfo>
 
 #include "core/Core.h"
+#include "engine/base/Error.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +39,29 @@ decltype(auto) ObjectOf(T& self) {
     } else {
         return Live(self).GetObject();
     }
+}
+
+/// The same without asking whether it is alive, for callers that have asked already.
+template <class T>
+    requires SceneNode<std::remove_const_t<T>>
+decltype(auto) ObjectOfUnchecked(T& self) {
+    if constexpr (std::same_as<std::remove_const_t<T>, SceneObject>) {
+        return (self);
+    } else {
+        return self.GetObject();
+    }
+}
+
+/// The component of `copy`, a clone of `original`, that stands where `component` stands on `original`: clones
+/// keep their components in order. Throws when `component` is not on `original`.
+template <class T>
+    requires std::derived_from<T, Component>
+T& CloneComponent(const SceneObject& original, const SceneObject& copy, const T& component) {
+    const auto& components = original.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &component) return static_cast<T&>(*copy.Components().at(i));
+    }
+    throw Error("the component to clone is not on {}", original.FullPath());
 }
 
 template <class T>

@@ -89,7 +89,7 @@ struct SceneObjectExtension {
     /// As `DestroyGameObj`, doing nothing unless the receiver (for a component, also its object) is alive.
     template <Detail::Handle R>
     static R DestroyGameObjGracefully(R&& self) {
-        if (auto* target = Detail::Resolve(self); target && Detail::Resolve(ObjectOfUnchecked(*target))) {
+        if (auto* target = Detail::Resolve(self); target && Detail::Resolve(Detail::ObjectOfUnchecked(*target))) {
             DestroyGameObj(*target);
         }
         return std::forward<R>(self);
@@ -104,20 +104,10 @@ struct SceneObjectExtension {
 
     template <Detail::Handle R>
     static R DestroyGameObjAfterDelayGracefully(R&& self, float delay) {
-        if (auto* target = Detail::Resolve(self); target && Detail::Resolve(ObjectOfUnchecked(*target))) {
+        if (auto* target = Detail::Resolve(self); target && Detail::Resolve(Detail::ObjectOfUnchecked(*target))) {
             DestroyGameObjAfterDelay(*target, delay);
         }
         return std::forward<R>(self);
-    }
-
-private:
-    template <SceneNode T>
-    static SceneObject& ObjectOfUnchecked(T& self) {
-        if constexpr (std::same_as<T, SceneObject>) {
-            return self;
-        } else {
-            return self.GetObject();
-        }
     }
 };
 

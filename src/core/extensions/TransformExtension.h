@@ -328,7 +328,7 @@ struct TransformExtension {
     template <SceneNode T, Detail::Handle P>
     static T& Parent(T& self, P&& parent) {
         auto* under = Detail::Resolve(parent);
-        ObjectOfLive(self).SetParent(under ? &Detail::ObjectOf(*under) : nullptr, Keep::WorldPlacement);
+        Detail::ObjectOf(self).SetParent(under ? &Detail::ObjectOf(*under) : nullptr, Keep::WorldPlacement);
         return self;
     }
     template <SceneNode T>
@@ -339,7 +339,7 @@ struct TransformExtension {
     /// Makes it a root of its scene, keeping its world placement.
     template <SceneNode T>
     static T& AsRootTransform(T& self) {
-        ObjectOfLive(self).SetParent(nullptr, Keep::WorldPlacement);
+        Detail::ObjectOf(self).SetParent(nullptr, Keep::WorldPlacement);
         return self;
     }
     template <SceneNode T>
@@ -349,32 +349,32 @@ struct TransformExtension {
 
     template <SceneNode T>
     static T& AsFirstSibling(T& self) {
-        ObjectOfLive(self).SetAsFirstSibling();
+        Detail::ObjectOf(self).SetAsFirstSibling();
         return self;
     }
     /// Last among its siblings, which in the UI is drawn on top.
     template <SceneNode T>
     static T& AsLastSibling(T& self) {
-        ObjectOfLive(self).SetAsLastSibling();
+        Detail::ObjectOf(self).SetAsLastSibling();
         return self;
     }
     template <SceneNode T>
     static T& SiblingIndex(T& self, int index) {
-        ObjectOfLive(self).SetSiblingIndex(index);
+        Detail::ObjectOf(self).SetSiblingIndex(index);
         return self;
     }
 
     /// Hides every direct child, the last first.
     template <SceneNode T>
     static T& HideChildren(T& self) {
-        ForEachChildFromLast(ObjectOfLive(self), [](SceneObject& child) { SceneObjectExtension::Hide(child); });
+        ForEachChildFromLast(Detail::ObjectOf(self), [](SceneObject& child) { SceneObjectExtension::Hide(child); });
         return self;
     }
 
     /// Destroys every direct child that is still alive, the last first, at the end of the frame.
     template <SceneNode T>
     static T& DestroyChildren(T& self) {
-        ForEachChildFromLast(ObjectOfLive(self),
+        ForEachChildFromLast(Detail::ObjectOf(self),
                              [](SceneObject& child) { SceneObjectExtension::DestroyGameObjGracefully(child); });
         return self;
     }
@@ -384,7 +384,7 @@ struct TransformExtension {
     template <SceneNode T, class Condition>
         requires std::is_invocable_r_v<bool, Condition&, Transform&>
     static T& DestroyChildrenWithCondition(T& self, Condition condition) {
-        ForEachChildFromLast(ObjectOfLive(self), [&](SceneObject& child) {
+        ForEachChildFromLast(Detail::ObjectOf(self), [&](SceneObject& child) {
             if (condition(child.GetTransform())) SceneObjectExtension::DestroyGameObjGracefully(child);
         });
         return self;
@@ -418,11 +418,6 @@ private:
     template <SceneNode T>
     static Transform& Of(const T& self) {
         return Detail::TransformOf(self);
-    }
-
-    template <SceneNode T>
-    static SceneObject& ObjectOfLive(T& self) {
-        return Detail::ObjectOf(self);
     }
 
     /// Reads the whole value, replaces one axis and writes it back in one call.

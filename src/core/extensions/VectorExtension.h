@@ -8,6 +8,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "core/extensions/Receivers.h"
 #include "engine/base/Error.h"
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
@@ -20,9 +21,6 @@ namespace Core::VectorExtension {
 namespace Detail {
 
 template <class T>
-concept PlacedObject = std::derived_from<T, Engine::Component> || std::same_as<T, Engine::SceneObject>;
-
-template <class T>
 struct RefTarget {};
 template <class T>
 struct RefTarget<Engine::Ref<T>> {
@@ -32,22 +30,21 @@ struct RefTarget<Engine::Ref<T>> {
 }  // namespace Detail
 
 template <class P>
-concept Placed = Detail::PlacedObject<std::remove_cvref_t<P>> ||
-                 (std::is_pointer_v<P> && Detail::PlacedObject<std::remove_cv_t<std::remove_pointer_t<P>>>) ||
-                 requires { requires Detail::PlacedObject<typename Detail::RefTarget<P>::Type>; };
+concept Placed = Core::SceneNode<std::remove_cvref_t<P>> ||
+                 (std::is_pointer_v<P> && Core::SceneNode<std::remove_cv_t<std::remove_pointer_t<P>>>) ||
+                 requires { requires Core::SceneNode<typename Detail::RefTarget<P>::Type>; };
 
 namespace Detail {
 
 template <Placed P>
 const Engine::Transform& TransformOf(const P& placed) {
-    if constexpr (PlacedObject<P>) {
-        if (!placed.IsAlive()) throw Engine::Error("a destroyed object has no place");
-        return placed.GetTransform();
+    if constexpr (Core::SceneNode<P>) {
+        return Core::Detail::TransformOf(placed);
     } else if constexpr (std::is_pointer_v<P>) {
-        if (placed == nullptr) throw Engine::Error("a missing object has no place");
-        return TransformOf(*placed);
+        if (placed == nullptr) Engine::ThrowBadRef(typeid(P), false);
+        return Core::Detail::TransformOf(*placed);
     } else {
-        return TransformOf(*placed);
+        return Core::Detail::TransformOf(*placed);
     }
 }
 

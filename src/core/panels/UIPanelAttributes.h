@@ -13,14 +13,16 @@
 #include "core/panels/UILayer.h"
 #include "core/panels/UIPanelAnimMode.h"
 #include "engine/async/Ease.h"
+#include "engine/base/Reflect.h"
 #include "engine/base/TypeInfo.h"
 
 namespace Core {
 
-/// The layer that the panel is meant for. The panel registry, made from these, carries the layer that counts when
-/// the game runs.
+/// The layer that the panel is meant for. The bake makes the panel registry from these (by the field "layer");
+/// the registry carries the layer that counts when the game runs.
 struct UIPanelLayerAttribute final : Engine::Attribute {
     explicit UIPanelLayerAttribute(UILayer layer) : Layer(layer) {}
+    static void Reflect(TypeBuilder<UIPanelLayerAttribute>& type);
 
     UILayer Layer;
 };
@@ -35,6 +37,7 @@ struct UIPanelAnimParamAttribute final : Engine::Attribute {
           HideMode(hideMode),
           HideDuration(hideDuration),
           HideEase(hideEase) {}
+    static void Reflect(TypeBuilder<UIPanelAnimParamAttribute>& type);
 
     UIPanelAnimShowMode ShowMode;
     float ShowDuration;
@@ -49,6 +52,7 @@ struct UIPanelAnimParamAttribute final : Engine::Attribute {
 struct UIPanelAnimExtraAttribute final : Engine::Attribute {
     UIPanelAnimExtraAttribute(std::string whiteBoard, std::string blackBoard, float blackAlpha = 0.95f)
         : WhiteBoard(std::move(whiteBoard)), BlackBoard(std::move(blackBoard)), BlackAlpha(blackAlpha) {}
+    static void Reflect(TypeBuilder<UIPanelAnimExtraAttribute>& type);
 
     std::string WhiteBoard;
     std::string BlackBoard;

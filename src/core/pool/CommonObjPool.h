@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "core/Message.h"
+#include "core/extensions/Receivers.h"
 #include "core/pool/ObjPoolBase.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Transform.h"
@@ -81,28 +82,15 @@ protected:
         if constexpr (std::same_as<T, SceneObject>) {
             return &prefab->Clone();
         } else if constexpr (std::derived_from<T, Component>) {
-            // The copy's components come in the template object's order.
             const SceneObject& source = prefab->GetObject();
-            const auto& components = source.Components();
-            const auto index = static_cast<std::size_t>(
-                std::ranges::find_if(components,
-                                     [&](const auto& component) { return component.get() == prefab.Get(); }) -
-                components.begin());
-            SceneObject& copy = source.Clone();
-            return static_cast<T*>(copy.Components().at(index).get());
+            return &Detail::CloneComponent(source, source.Clone(), *prefab);
         } else {
             return std::make_shared<T>(*prefab);
         }
     }
 
 private:
-    static SceneObject& ObjectOf(const Handle& item) {
-        if constexpr (std::same_as<T, SceneObject>) {
-            return *item;
-        } else {
-            return item->GetObject();
-        }
-    }
+    static SceneObject& ObjectOf(const Handle& item) { return Detail::ObjectOfUnchecked(*item); }
 
     Ref<Transform> _root;
 };

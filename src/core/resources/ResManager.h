@@ -66,13 +66,13 @@ public:
     void GetConfig();
     const ResConfigSO& Config() const { return _config; }
 
-    /// The asset at the address as a `T`: null when it is of another type. Throws when there is none.
+    /// The asset at the address that is a `T`. Throws when the address holds none: nothing, or assets of other kinds.
     template <std::derived_from<Asset> T = Template>
     std::shared_ptr<T> SyncLoadAsset(const std::string& path) {
         return std::dynamic_pointer_cast<T>(LoadNow(path, AssetKind::Of<T>()));
     }
 
-    /// The same as a task. Fails when the address holds nothing.
+    /// The same as a task, which fails where the synchronous load throws.
     template <std::derived_from<Asset> T>
     Task<std::shared_ptr<T>> AsyncLoadAsset(std::string path, std::uint32_t priority = 0) {
         const std::shared_ptr<AssetHandle> handle =

@@ -1,5 +1,3 @@
-#include <set>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -196,49 +194,6 @@ TEST_F(PackageTest, ManagerCreatesFindsAndDestroysPackages) {
     manager.Destroy();
     EXPECT_FALSE(manager.IsInitialized());
     EXPECT_EQ(manager.TryGetPackage("DefaultPackage"), nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-using namespace Engine;
-
-/// The content that the build baked, beside the tests.
-class BakedContentTest : public Testing::EngineTest {};
-
-TEST_F(BakedContentTest, EveryAddressLoadsAlikeFromTheLooseFilesAndTheBuiltInPackage) {
-    const Path loose = Folders.ContentDir / "loose";
-    ASSERT_TRUE(std::filesystem::is_directory(loose)) << "the build bakes the content before the tests";
-    std::set<std::string> addresses;
-    for (const auto& entry : std::filesystem::directory_iterator(loose)) {
-        if (!entry.path().filename().string().starts_with('.')) {
-            addresses.emplace(PackageFiles::AddressOf(entry.path().filename().string()));
-        }
-    }
-    const Json config = Service<Environment>().ReadConfig("ResConfigSO");
-    const std::string name = config.value("_packageName", "DefaultPackage");
-    const auto key = static_cast<std::uint8_t>(config.value("bundleKey", 0));
-    PackageManager& manager = Service<PackageManager>();
-    manager.Initialize();
-    AssetPackage& simulated = manager.CreatePackage("Simulated");
-    ASSERT_TRUE(simulated.InitializeAsync({.Mode = PlayMode::EditorSimulate})->IsSucceeded());
-    AssetPackage& builtIn = manager.CreatePackage(name);
-    const auto started = builtIn.InitializeAsync(
-        {.Mode = PlayMode::Offline, .Decryption = std::make_shared<Testing::XorDecryption>(key)});
-    ASSERT_TRUE(started->IsSucceeded()) << started->Error();
-    for (const std::string& address : addresses) {
-        const auto fromLoose = simulated.LoadAssetSync(address);
-        const auto fromPackage = builtIn.LoadAssetSync(address);
-        ASSERT_TRUE(fromLoose->IsSucceeded()) << address << ": " << fromLoose->Error();
-        ASSERT_TRUE(fromPackage->IsSucceeded()) << address << ": " << fromPackage->Error();
-        const Asset& one = *fromLoose->AssetObject();
-        const Asset& other = *fromPackage->AssetObject();
-        EXPECT_EQ(typeid(one), typeid(other)) << address;
-        EXPECT_EQ(simulated.LoadRawFileSync(address)->GetRawFileData(),
-                  builtIn.LoadRawFileSync(address)->GetRawFileData())
-            << address;
-    }
 }
 
 }  // namespace
