@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/events/EventManager.h"
+#include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
 #include "core/scenes/GameSceneManager.h"
 #include "desktop/AllTypes.h"
@@ -41,10 +42,12 @@ TEST_F(BootTest, BringsThePackageUpBeforeTheManagersAndEntersTheHomeScene) {
     EXPECT_TRUE(Core::ResManager::Instance().Initialized());
     EXPECT_TRUE(HasWindow());
     EXPECT_FALSE(Core::GameSceneManager::Instance().Initialized()) << "not while the patch flow runs";
+    EXPECT_FALSE(Core::UIManager::Instance().Initialized());
 
     ASSERT_TRUE(StepUntil([] { return Engine::Service<Engine::World>().ActiveScene().Name() == "Home"; }, 10));
     EXPECT_FALSE(HasWindow());
     EXPECT_TRUE(Core::GameSceneManager::Instance().Initialized());
+    EXPECT_TRUE(Core::UIManager::Instance().Initialized());
     EXPECT_FALSE(Engine::Service<Engine::World>().FindScene("Boot")) << "the home scene replaced the boot scene";
     ASSERT_TRUE(Core::Game::Instance().Behaviour()) << "the boot object stays for the whole run";
     EXPECT_EQ(Core::Game::Instance().Behaviour()->GetObject().Name(), "Init");

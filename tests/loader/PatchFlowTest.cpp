@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Failure>& info) { return info.param.Name; });
 
 TEST_F(PatchFlowTest, APackageThatCannotBeSetUpAsksAndIsSetUpOnTheRetry) {
-    const Engine::Path hash = Content() / "package" / "DefaultPackage" /
-                              Engine::PackageFiles::HashFile("DefaultPackage", Old.Version);
+    const Engine::Path hash =
+        Content() / "package" / "DefaultPackage" / Engine::PackageFiles::HashFile("DefaultPackage", Old.Version);
     const Engine::Bytes good = Engine::Files::Read(hash);
     Engine::Files::Write(hash, std::string(64, '0'));
     StartFlow();
