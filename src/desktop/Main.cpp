@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -14,7 +15,9 @@
 #include "desktop/Launch.h"
 #include "desktop/sdk/SdkStandIns.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Graphics.h"
@@ -58,9 +61,10 @@ int main(int argc, char** argv) {
 
     try {
         Desktop::RegisterAllTypes();
-        Engine::Runtime runtime({.Folders = Desktop::ResolveFolders(options),
-                                 .Seed = std::random_device{}(),
-                                 .Date = std::chrono::system_clock::now()});
+        Engine::Environment folders = Desktop::ResolveFolders(options);
+        Engine::Log::SetFile(folders.DataDir / "salon.log");
+        Engine::Runtime runtime(
+            {.Folders = std::move(folders), .Seed = std::random_device{}(), .Date = std::chrono::system_clock::now()});
         auto& display =
             Engine::Display::Open({.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
         Engine::Service<Engine::Input>();

@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "core/CoreTypes.h"
-#include "loader/Init.h"
 #include "core/panels/UILoading.h"
 #include "core/panels/UIManager.h"
 #include "core/panels/UIMsg.h"
@@ -15,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/package/PackageManager.h"
 #include "engine/ui/Image.h"
+#include "loader/Init.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
