@@ -1,5 +1,7 @@
 #include "sdk/ads/AdsAdapter.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/async/Wait.h"
@@ -73,13 +75,24 @@ Engine::Task<> AdsAdapter::LaunchAppOpenAd() {
     if (settings.AppOpenLaunch()) {
         const int countdown = settings.AppOpenLaunchCountdown();
         const double timeout = Engine::Time::Now() + countdown;
+        bool hasWaitedAfterFailure = false;
         while (_onLoadAppOpenAd.Value() != AdLoadState::Loaded) {
             if (Engine::Time::Now() >= timeout) {
                 SDKDebug::LogWarning(
                     fmt::format("AppOpen Launch Timeout: {0}", fmt::format("no app-open ad within {} s", countdown)));
                 break;
             }
-            if (_onLoadAppOpenAd.Value() != AdLoadState::Loading) LoadAppOpenAd();
+            const AdLoadState state = _onLoadAppOpenAd.Value();
+            if (state == AdLoadState::Failed && !hasWaitedAfterFailure) {
+                // A load refused as it is made fails at once: asking every frame would only fill the log.
+                hasWaitedAfterFailure = true;
+                const double left = std::max(0.0, timeout - Engine::Time::Now());
+                // In the scaled time that the timeout counts too.
+                co_await Engine::Delay(static_cast<float>(std::min<double>(settings.RetryDelay(), left)));
+                continue;
+            }
+            hasWaitedAfterFailure = false;
+            if (state != AdLoadState::Loading) LoadAppOpenAd();
             co_await Engine::NextFrame();
         }
         if (_onLoadAppOpenAd.Value() == AdLoadState::Loaded) {

@@ -83,14 +83,17 @@ TEST_F(AdsAdapterTest, ALaunchAdThatLoadsInTimeIsShownOnceWhenTheGameAllows) {
     }
 }
 
-TEST_F(AdsAdapterTest, ALaunchAdThatFailsIsAskedForEveryFrameUntilTheTimeoutThenGoesToItsSlot) {
+TEST_F(AdsAdapterTest, ALaunchAdThatFailsIsAskedForAgainAfterTheRetryDelayUntilTheTimeoutThenGoesToItsSlot) {
     adapter->SetInitialized(true);
     adapter->SetAppOpenState(AdLoadState::Failed);
-    Step();
+    StepSeconds(2.9f);
+    EXPECT_EQ(adapter->AppOpenLoads, 1) << "not before the three seconds of the retry delay";
+    StepSeconds(0.2f);
     EXPECT_EQ(adapter->AppOpenLoads, 2);
     adapter->SetAppOpenState(AdLoadState::Failed);
-    Step();
-    EXPECT_EQ(adapter->AppOpenLoads, 3);
+    StepSeconds(1.5f);
+    EXPECT_EQ(adapter->AppOpenLoads, 2) << "the delay's end is cut to the timeout's";
+    adapter->SetAppOpenState(AdLoadState::Loading);
 
     // Still loading when the five seconds of the launch are over: no launch show.
     StepSeconds(5);

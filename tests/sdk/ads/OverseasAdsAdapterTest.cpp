@@ -101,9 +101,9 @@ TEST_F(OverseasAdsAdapterTest, EachAppOpenRequestNamesItsPageAndHasAMediaRequest
     Launch({{"appOpenLaunch", true}});
     StartAds();
     sdk->Fail(AdFormat::AppOpen);
-    Step(2);
+    StepSeconds(3.1f);
     const auto requests = sdk->Requests(AdFormat::AppOpen);
-    ASSERT_EQ(requests.size(), 2u) << "a failed launch ad is asked for again in the next frame";
+    ASSERT_EQ(requests.size(), 2u) << "a failed launch ad is asked for again after the retry delay";
     EXPECT_THAT(requests[0].PageInfo, ElementsAre("pageId", "modelId", "posId"));
     EXPECT_EQ(requests[0].Timeout, 3600);
     EXPECT_THAT(requests[0].MediaReqId,
@@ -300,6 +300,17 @@ TEST_F(OverseasAdsAdapterTest, HidingAndShowingTheBanner) {
     WaitForJava();
     EXPECT_THAT(sdk->Views()[1].Visibilities, ElementsAre(Desktop::ViewVisible));
     EXPECT_EQ(Logs.Take("SDKDebug: ShowBannerView False"), 2);
+}
+
+TEST_F(OverseasAdsAdapterTest, ALaunchAdRefusedAsItIsAskedForIsAskedAgainOnlyAfterTheRetryDelay) {
+    Launch({{"appOpenLaunch", true}, {"appOpenLaunchCountdown", 5}});
+    sdk->RefuseLoaders(AdFormat::AppOpen);
+    StartAds();
+    StepSeconds(4.5f);
+    EXPECT_EQ(Logs.Take("SDKDebug: LoadAppOpenAd: the loader is out of order"), 2) << "at once and three seconds on";
+    StepSeconds(1);
+    EXPECT_EQ(Logs.Take("SDKDebug: AppOpen Launch Timeout: "), 1);
+    EXPECT_EQ(Logs.Take("SDKDebug: LoadAppOpenAd: the loader is out of order"), 1) << "the slot's first request";
 }
 
 TEST_F(OverseasAdsAdapterTest, ARequestThatCannotBeMadeCountsAsAFailedLoadAndIsTriedAgain) {
