@@ -267,6 +267,8 @@ void OverseasAdsAdapter::OnRewardedAdLoaded(JavaObject ad) {
 void OverseasAdsAdapter::OnTemplateAdLoaded(JavaObject ad, ActivitySize activity) {
     TellSlot(AdFormat::Banner, &AdsLoadHandler::OnLoaded);
     _templateAd = std::move(ad);
+    _isBannerPlaced = false;
+    _heldBannerExposure.reset();
     _templateAd.Call("setAdListener", MakeAdListener(AdFormat::Banner, activity));
 
     // The UI thread gets all that it uses; the new view comes back to the main thread, which alone keeps it.
@@ -299,12 +301,20 @@ void OverseasAdsAdapter::OnTemplateAdLoaded(JavaObject ad, ActivitySize activity
 
 void OverseasAdsAdapter::OnBannerPlaced(JavaObject view) {
     _templateView = std::move(view);
+    _isBannerPlaced = true;
     SDKDebug::Log(fmt::format("{0} {1}", "ShowBannerView", ToText(_bannerViewVisible)));
     AnalyticsUtils::NewAdEvent(AdEventAction::Show, AdEventType::Banner, std::nullopt, AdEventError::None);
+    if (const std::optional<ActivitySize> held = std::exchange(_heldBannerExposure, std::nullopt)) {
+        OnBannerExposed(*held);
+    }
 }
 
 void OverseasAdsAdapter::OnBannerExposed(ActivitySize activity) {
-    if (!_templateView) return;
+    if (!_isBannerPlaced) {
+        // The view can be shown, and so exposed, before the UI thread's hand-back of it arrives.
+        _heldBannerExposure = activity;
+        return;
+    }
     const int width = _templateView.Call("getWidth").As<int>();
     const int height = _templateView.Call("getHeight").As<int>();
     const float fraction = activity.Height > 0 ? static_cast<float>(height) / static_cast<float>(activity.Height) : 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/async/Scope.h"
@@ -94,6 +95,10 @@ private:
     Engine::JavaObject _appOpenAd;
     Engine::JavaObject _templateAd;
     Engine::JavaObject _templateView;
+    /// Whether `_templateView` is the latest banner's view: until the UI thread hands it back, an exposure of that
+    /// banner waits in `_heldBannerExposure`, since the view it measures is not known yet.
+    bool _isBannerPlaced = false;
+    std::optional<ActivitySize> _heldBannerExposure;
     Engine::JavaObject _activityView;
     int _visible = 0;
     int _invisible = 4;

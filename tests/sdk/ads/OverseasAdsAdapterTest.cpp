@@ -1,3 +1,4 @@
+#include <future>
 #include <memory>
 #include <set>
 #include <thread>
@@ -7,10 +8,12 @@
 
 #include "desktop/sdk/AndroidViews.h"
 #include "engine/base/Service.h"
+#include "engine/services/JavaBridge.h"
 #include "sdk/RecordingAnalytics.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SdkTest.h"
 #include "sdk/ads/FakeOverseasSdk.h"
+#include "sdk/base/SDKThreadDispatcher.h"
 
 namespace Testing {
 namespace {
@@ -256,6 +259,27 @@ TEST_F(OverseasAdsAdapterTest, TheBannerIsPlacedAtItsEdgeAndPublishesItsHeightWh
         EXPECT_EQ(Logs.Take("SDKDebug: Activity View Size 720x1280"), 1);
         EXPECT_EQ(Revenues("Banner"), 1);
     }
+}
+
+TEST_F(OverseasAdsAdapterTest, ABannerExposedBeforeItsViewIsHandedBackPublishesItsHeightOncePlaced) {
+    StartAds();
+    const JavaObject banner = sdk->Fill(AdFormat::Banner);
+    WaitForJava();
+    // The UI thread is held until the exposure has gone to the main thread, so the view's hand-back comes second.
+    std::promise<void> exposed;
+    Engine::JavaBridge& java = Engine::Service<Engine::JavaBridge>();
+    java.RunOnUiThread([gate = exposed.get_future().share()] { gate.wait(); });
+    // Only the hand-over queue: a frame would wait for the held thread.
+    SDK::SDKThreadDispatcher::Drain();
+    sdk->Report(banner, "onAdExpose");
+    java.RunOnCallbackThread([&exposed] { exposed.set_value(); });
+    WaitForJava();
+    Step();
+    EXPECT_FLOAT_EQ(SDKManager::OnLoadBannerView().Value(), 80.0f / 1280.0f);
+    EXPECT_EQ(Logs.Take("SDKDebug: Template View Size 720x80 0.0625"), 1);
+    EXPECT_EQ(Revenues("Banner"), 1);
+    StepSeconds(30.1f);
+    EXPECT_EQ(sdk->Requests(AdFormat::Banner).size(), 2u) << "the refresh was scheduled";
 }
 
 TEST_F(OverseasAdsAdapterTest, AVisibleBannerIsReplacedAfterTheRefreshCountdown) {
