@@ -29,7 +29,7 @@ PackageParameters FsmInitializePackage::ParametersFor(const ResConfigSO& config)
             parameters.Decryption = std::make_shared<FileStreamDecryption>(config.BundleKey());
             parameters.BuildinQuery = std::make_shared<GameQueryServices>();
             // Both addresses come from the main host: the configured fallback is not trusted to hold this version.
-            const std::string host = config.HostServerURL();
+            const std::string host = GetHostServerURL(config);
             parameters.Remote = std::make_shared<Core::RemoteServices>(host, host);
             break;
         }
@@ -69,6 +69,10 @@ Task<> FsmInitializePackage::Initialize() {
     }
     MESSAGE_LOG("Init resource package version : " + package->GetPackageVersion());
     Machine().ChangeState<FsmUpdatePackageVersion>();
+}
+
+std::string FsmInitializePackage::GetHostServerURL(const ResConfigSO& config) {
+    return config.HostServerURL();
 }
 
 }  // namespace Loader

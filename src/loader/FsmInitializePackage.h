@@ -2,6 +2,8 @@
 /// version.
 #pragma once
 
+#include <string>
+
 #include "loader/PatchStateNode.h"
 
 namespace Engine {
@@ -18,6 +20,8 @@ class FsmInitializePackage final : public PatchStateNode {
 public:
     /// What the package is set up with in the configured play mode. Throws when the configuration cannot serve.
     static PackageParameters ParametersFor(const ResConfigSO& config);
+    /// The configured content server's folder for this platform's packages: the host, the platform and the version.
+    static std::string GetHostServerURL(const ResConfigSO& config);
 
 protected:
     void OnEnter() override;

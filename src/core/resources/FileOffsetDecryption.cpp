@@ -36,4 +36,8 @@ Bundle FileOffsetDecryption::LoadAssetBundle(const DecryptFileInfo& file) const 
     return Bundle::Open(std::move(read), stored - GetFileOffset());
 }
 
+Task<Bundle> FileOffsetDecryption::LoadAssetBundleAsync(DecryptFileInfo file) const {
+    co_return LoadAssetBundle(file);
+}
+
 }  // namespace Core

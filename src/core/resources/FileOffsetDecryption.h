@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "core/resources/FileOffsetEncryption.h"
+#include "engine/async/Task.h"
 #include "engine/package/Bundle.h"
 #include "engine/package/PackageServices.h"
 
@@ -18,6 +19,8 @@ public:
 
     /// Throws an `Error` for a file that is missing, shorter than the header, or no bundle behind it.
     Bundle LoadAssetBundle(const DecryptFileInfo& file) const;
+    /// The same as a task, for callers that await their loads: the bundle's index is read when it is first awaited.
+    Task<Bundle> LoadAssetBundleAsync(DecryptFileInfo file) const;
 };
 
 }  // namespace Core

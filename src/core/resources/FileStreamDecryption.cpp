@@ -39,4 +39,8 @@ Bundle FileStreamDecryption::LoadAssetBundle(const DecryptFileInfo& file) const 
     return Bundle::Open(std::move(read), length);
 }
 
+Task<Bundle> FileStreamDecryption::LoadAssetBundleAsync(DecryptFileInfo file) const {
+    co_return LoadAssetBundle(file);
+}
+
 }  // namespace Core

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Core.h"
+#include "engine/async/Task.h"
 #include "engine/package/Bundle.h"
 #include "engine/package/PackageServices.h"
 
@@ -25,6 +26,8 @@ public:
     /// Opens the stored bundle through a `BundleStream`, which the bundle then owns. Throws an `Error` for a file
     /// that is missing or that is not a bundle once descrambled (as when it was baked with another key).
     Bundle LoadAssetBundle(const DecryptFileInfo& file) const;
+    /// The same as a task, for callers that await their loads: the bundle's index is read when it is first awaited.
+    Task<Bundle> LoadAssetBundleAsync(DecryptFileInfo file) const;
 
     static std::size_t GetManagedReadBufferSize() { return ManagedReadBufferSize; }
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/resources/GameQueryServices.h"
 #include "core/resources/RemoteServices.h"
 #include "core/resources/ResConfigSO.h"
+#include "engine/async/Scope.h"
 #include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/package/PackageManifest.h"
@@ -132,6 +134,21 @@ TEST_F(ContentServicesTest, TheDecryptionOpensABakedAudioBundleWithItsKeyAlone) 
     EXPECT_EQ(FileStreamDecryption(201).LoadAssetBundle(info).Read("Audio_Tap.ogg"), sound);
     EXPECT_THROW(FileStreamDecryption(17).LoadAssetBundle(info), Engine::Error);
     EXPECT_THROW(FileStreamDecryption(201).LoadAssetBundle({.FileLoadPath = Dir.Path() / "none"}), Engine::Error);
+
+    // The awaited form gives the same bundle, and fails the awaiting task for a wrong key.
+    std::optional<Bytes> awaited;
+    bool refused = false;
+    Engine::Scope work;
+    work.Run([&]() -> Engine::Task<> {
+        awaited = (co_await FileStreamDecryption(201).LoadAssetBundleAsync(info)).Read("Audio_Tap.ogg");
+        try {
+            co_await FileStreamDecryption(17).LoadAssetBundleAsync(info);
+        } catch (const Engine::Error&) {
+            refused = true;
+        }
+    });
+    EXPECT_EQ(awaited, sound);
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ContentServicesTest, ThePackageReadsScrambledBundlesThroughTheResourceManagerWithTheSharedKey) {
