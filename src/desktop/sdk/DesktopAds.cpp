@@ -350,12 +350,13 @@ void RegisterLoaders(const Shared& context) {
     bridge.RegisterClass(std::string(Java::InterstitialAdLoader), loader(AdFormat::Interstitial));
     bridge.RegisterClass(std::string(Java::RewardedAdLoader), loader(AdFormat::Rewarded));
 
-    const auto builder = [](std::string_view product, std::vector<std::string> setters) {
+    // "build" may be called on any thread, and the bridge's service is reached from the main thread only.
+    const auto builder = [&bridge](std::string_view product, std::vector<std::string> setters) {
         Engine::JavaClass type;
         type.Constructor();
         for (std::string& setter : setters) type.Method(std::move(setter), Self);
-        type.Method("build", [product = std::string(product)](const JavaObject&, JavaArgs) {
-            return Engine::Service<Engine::JavaBridge>().New(product);
+        type.Method("build", [&bridge, product = std::string(product)](const JavaObject&, JavaArgs) {
+            return bridge.New(product);
         });
         return type;
     };

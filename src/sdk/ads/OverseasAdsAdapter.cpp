@@ -271,15 +271,15 @@ void OverseasAdsAdapter::OnTemplateAdLoaded(JavaObject ad, ActivitySize activity
     _heldBannerExposure.reset();
     _templateAd.Call("setAdListener", MakeAdListener(AdFormat::Banner, activity));
 
-    // The UI thread gets all that it uses; the new view comes back to the main thread, which alone keeps it.
+    // The UI thread gets all that it uses, the bridge included; the new view comes back to the main thread, which alone
+    // keeps it.
     SDKAndroidUtils::RunOnUiThread(
-        [oldView = _templateView, ad = _templateAd, contentView = _activityView,
+        [&java = Bridge(), oldView = _templateView, ad = _templateAd, contentView = _activityView,
          position = SDKSettings::Instance().BannerViewPosition(), visibility = _bannerViewVisible ? _visible : _gone,
          activity = SDKAndroidUtils::Activity(),
          placed = WhileAlive([this](JavaObject view) { OnBannerPlaced(std::move(view)); }),
          failed = WhileAlive([this] { TellSlot(AdFormat::Banner, &AdsLoadHandler::OnFailed); })] {
             try {
-                Engine::JavaBridge& java = Bridge();
                 if (oldView) contentView.Call("removeView", oldView);
                 const JavaObject attributes =
                     java.New(Java::TemplateAdViewAttributesBuilder).Call("build").As<JavaObject>();
