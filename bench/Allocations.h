@@ -1,10 +1,10 @@
 /// Counts the allocations that the benchmarks make: every case that must not allocate once warm reports its count
-/// a frame.
+/// a frame. The counting is the tests' own, so the benchmarks and the tests hold a frame to the same measure.
 #pragma once
 
 namespace Bench {
 
-/// How many times `operator new` has run in the process so far.
+/// How many allocations the calling thread has made since this was first called.
 long Allocations();
 
 }  // namespace Bench
