@@ -9,6 +9,7 @@
 
 #include "engine/base/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/ILayoutElement.h"
 
@@ -28,17 +29,7 @@ struct Padding {
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     /// Where the children sit when they leave space over.
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Alignment = Engine::Alignment;
 
     static void Reflect(TypeBuilder<LayoutGroup>& type);
 

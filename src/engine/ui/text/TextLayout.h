@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/RichText.h"
 
 namespace Engine {
 
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using TextAlignment = Alignment;
 
 /// What becomes of lines below the rectangle.
 enum class VerticalOverflow { Overflow, Truncate };
