@@ -3,6 +3,9 @@
 
 #include "desktop/sdk/HouseAdCard.h"
 #include "desktop/sdk/HouseAdLook.h"
+#include "engine/base/Environment.h"
+#include "engine/base/Files.h"
+#include "engine/base/Service.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/PixelTexture.h"
@@ -16,9 +19,16 @@ namespace {
 using Engine::Color32;
 namespace Look = Desktop::HouseAdLook;
 
-/// The house ads as the screen shows them, drawn off screen at half the reference size.
+/// The house ads as the screen shows them, drawn off screen at half the reference size. The pictures are also written
+/// to shots/ads/ beside the content, to be looked at.
 class HouseAdsDrawingTest : public SdkTest {
 protected:
+    static void Keep(const Engine::PixelTexture& picture, const std::string& name) {
+        const Engine::Path file =
+            Engine::Service<Engine::Environment>().ContentDir.parent_path() / "shots" / "ads" / (name + ".png");
+        Engine::Files::Write(file, picture.EncodePng());
+    }
+
     HouseAdsDrawingTest() {
         Folders.Settings = {{"DesktopAds", {{"Banner", {{"Answer", "Fill"}}}}}};
         Restart();
@@ -39,6 +49,7 @@ TEST_F(HouseAdsDrawingTest, TheCardAndTheBannerAreDrawnInTheGamesColoursAboveEve
     ASSERT_TRUE(StepUntil([] { return SDK::SDKManager::OnLoadBannerView().Value() > 0; }, 2));
     ASSERT_TRUE(StepUntil([] { return SDK::SDKManager::OnLoadRewardedAd().Value(); }, 1));
     const auto game = Engine::Service<Engine::Graphics>().CaptureScreen();
+    Keep(*game, "Banner");
     // The strip is 40 pixels high at this size: 1/16 of the screen.
     ExpectNear(Pixel(*game, 5, 20), Look::Rose);
     EXPECT_NE(Pixel(*game, 5, 45), Color32::From(Look::Rose));
@@ -48,6 +59,7 @@ TEST_F(HouseAdsDrawingTest, TheCardAndTheBannerAreDrawnInTheGamesColoursAboveEve
         StepUntil([] { return bool(Engine::Service<Engine::World>().FindComponent<Desktop::HouseAdCard>()); }, 0.1f));
     Step();
     const auto screen = Engine::Service<Engine::Graphics>().CaptureScreen();
+    Keep(*screen, "RewardedCard");
 
     // The card is cream under a rose header, and its shade dims everything else, the banner included.
     ExpectNear(Pixel(*screen, 180, 260), Look::Cream);
