@@ -26,6 +26,38 @@ Color RandomColor::Pick() const {
     return LerpUnclamped(Min, Max, Random::Value());
 }
 
+void FieldCodec<RandomRange>::Read(const Json& json, RandomRange& value, ReadContext& context) {
+    if (json.is_number()) {
+        ReadValue(json, value.Min);
+        value.Max = value.Min;
+    } else if (json.is_array() && json.size() == 2) {
+        ReadValue(json[0], value.Min);
+        ReadValue(json[1], value.Max);
+    } else if (json.is_object()) {
+        Types::Add<RandomRange>().ReadFields(&value, json, context);
+    } else {
+        ThrowUnfitValue(json, "a number, [min, max] or {min, max}");
+    }
+}
+
+Json FieldCodec<RandomRange>::Write(const RandomRange& value) {
+    return Types::Add<RandomRange>().WriteFields(&value);
+}
+
+void FieldCodec<RandomColor>::Read(const Json& json, RandomColor& value, ReadContext& context) {
+    if (json.is_object()) {
+        Types::Add<RandomColor>().ReadFields(&value, json, context);
+    } else {
+        ReadValue(json, value.Min);
+        value.Max = value.Min;
+        value.Palette.clear();
+    }
+}
+
+Json FieldCodec<RandomColor>::Write(const RandomColor& value) {
+    return Types::Add<RandomColor>().WriteFields(&value);
+}
+
 void ParticleBurst::Reflect(TypeBuilder<ParticleBurst>& type) {
     type.Field("time", &ParticleBurst::Time).Field("count", &ParticleBurst::Count);
 }

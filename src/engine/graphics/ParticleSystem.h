@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/FieldCodec.h"
 #include "engine/graphics/Gradient.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -45,6 +46,19 @@ struct RandomColor {
     RandomColor(Color min, Color max) : Min(min), Max(max) {}
 
     Color Pick() const;
+};
+
+/// A range is read from one number (both bounds), from [min, max] or from its fields; a colour from one colour
+/// (both bounds) or from its fields.
+template <>
+struct FieldCodec<RandomRange> : CopiedByValue<RandomRange> {
+    static void Read(const Json& json, RandomRange& value, ReadContext& context);
+    static Json Write(const RandomRange& value);
+};
+template <>
+struct FieldCodec<RandomColor> : CopiedByValue<RandomColor> {
+    static void Read(const Json& json, RandomColor& value, ReadContext& context);
+    static Json Write(const RandomColor& value);
 };
 
 /// That many particles at once, `Time` seconds into each cycle.

@@ -4,6 +4,7 @@
 #include "GraphicsFixture.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/scene/Template.h"
 
 namespace Testing {
 namespace {
@@ -106,6 +107,26 @@ TEST_F(ParticleSystemTest, StopPauseAndClear) {
     EXPECT_EQ(particles.ParticleCount(), 3);
     particles.Clear();
     EXPECT_EQ(particles.ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, RangesAndColoursAreReadInTheirShortForms) {
+    const Engine::Template content(Engine::Json::parse(R"({"name": "Particles", "components": [
+        {"type": "ParticleSystem", "fields": {"startLifetime": 2, "startSize": [1, 3], "startSpeed": {"min": 4, "max": 5},
+         "startColor": "#ff0000", "startRotation": {"max": 90}}},
+        {"type": "ParticleSystem", "fields": {"startColor": {"palette": ["#ff0000", "#00ff00"]}}}]})"),
+                                   nullptr);
+    const auto& systems = content.Root().Components();
+    const auto& first = dynamic_cast<const ParticleSystem&>(*systems[1]);
+    const auto range = [](const Engine::RandomRange& r) { return std::pair(r.Min, r.Max); };
+    EXPECT_EQ(range(first.StartLifetime), std::pair(2.0f, 2.0f));
+    EXPECT_EQ(range(first.StartSize), std::pair(1.0f, 3.0f));
+    EXPECT_EQ(range(first.StartSpeed), std::pair(4.0f, 5.0f));
+    EXPECT_EQ(range(first.StartRotation), std::pair(0.0f, 90.0f));
+    EXPECT_EQ(first.StartColor.Min, (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(first.StartColor.Max, (Engine::Color{1, 0, 0, 1}));
+    const auto& second = dynamic_cast<const ParticleSystem&>(*systems[2]);
+    EXPECT_THAT(second.StartColor.Palette,
+                ::testing::ElementsAre(Engine::Color{1, 0, 0, 1}, Engine::Color{0, 1, 0, 1}));
 }
 
 TEST_F(ParticleSystemTest, DragSlowsParticlesAndBoundsTheirFall) {
