@@ -5,23 +5,27 @@
 #include <gtest/gtest.h>
 
 #include "core/Game.h"
-#include "core/resources/ContentFixture.h"
-#include "core/scenes/GameSceneManager.h"
-#include "engine/base/Json.h"
+#include "desktop/AllTypes.h"
+#include "engine/base/Service.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/services/Preferences.h"
 #include "game/Init.h"
 #include "game/managers/GameManager.h"
+#include "loader/BuiltInResources.h"
+#include "loader/Init.h"
+#include "support/EngineTest.h"
 
 namespace Testing {
 namespace {
 
 using ::testing::ElementsAre;
 
-class StartUpTest : public ContentFixture {
+class StartUpTest : public EngineTest {
 protected:
     StartUpTest() {
-        AddLoose("Home.template", Engine::Json{{"name", "Home"}, {"children", {{{"name", "Wall"}}}}}.dump());
-        StartContent();
+        static const bool registered = (Desktop::RegisterAllTypes(), true);
+        (void)registered;
     }
 
     /// A manager that writes down its set-up and reports itself set up once `isReady` holds.
@@ -34,10 +38,18 @@ protected:
                 }};
     }
 
+    static bool AllInitialized() {
+        for (const Code::Init::Manager& manager : Code::Init::Managers()) {
+            if (!manager.Initialized()) return false;
+        }
+        return true;
+    }
+
     std::vector<std::string> Journal;
 };
 
 TEST_F(StartUpTest, EveryManagerIsSetUpInOneGoThenEachIsAwaitedInTurn) {
+    Engine::SceneObject::Create("Boot").AddComponent<Core::Init>();
     bool secondIsReady = false;
     Core::Game::Instance().Behaviour()->Run(Code::Init::Init2Home([this] { Journal.push_back("home"); },
                                                                   {Fake("a"), Fake("b", &secondIsReady), Fake("c")}));
@@ -52,19 +64,14 @@ TEST_F(StartUpTest, EveryManagerIsSetUpInOneGoThenEachIsAwaitedInTurn) {
     EXPECT_THAT(Journal, ElementsAre("init a", "init b", "init c", "ready a", "ready b", "ready c", "home"));
 }
 
-TEST_F(StartUpTest, EnteringTheGameLoadsTheHomeSceneThenSetsTheManagersUp) {
-    Core::GameSceneManager::Instance().Init();
-
-    Code::Init::EnterGame();
-    EXPECT_EQ(Code::GameManager::Find(), nullptr);
-    ASSERT_TRUE(StepUntilReal([] { return Code::GameManager::Find() && Code::GameManager::Find()->Initialized(); }));
-    EXPECT_TRUE(Engine::Service<Engine::World>().FindScene("Home"));
+TEST_F(StartUpTest, TheShippedGameBootsIntoTheHomeSceneWithEveryManagerSetUp) {
+    const auto boot = Loader::BuiltInResources::LoadTemplate("Boot");
+    Engine::Service<Engine::World>().LoadScene("Boot", *boot, Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(StepUntil([] { return Code::GameManager::Find() && AllInitialized(); }, 20));
+    EXPECT_EQ(Engine::Service<Engine::World>().ActiveScene().Name(), "Home");
     EXPECT_EQ(Code::GameManager::Instance().GameState, Code::E_GameState::Home);
-
-    // A second set-up changes nothing.
-    Code::GameManager::Instance().GameState = Code::E_GameState::Playing;
-    Code::GameManager::Instance().Init();
-    EXPECT_EQ(Code::GameManager::Instance().GameState, Code::E_GameState::Playing);
+    // The home scene picked the feature set before the managers came up.
+    EXPECT_EQ(Engine::Service<Engine::Preferences>().GetString("Feature"), "5");
 }
 
 }  // namespace
