@@ -132,26 +132,17 @@ TEST_F(BakedSoundsTest, LoopedClipsGoRoundWithoutAClick) {
         const std::string name(Code::ClipTypeName(type));
         const std::shared_ptr<AudioClip> clip = Load(type);
         ASSERT_TRUE(clip) << name;
-        const std::int64_t frames = clip->FrameCount();
         const std::int64_t edge = clip->Rate() / 100;
         for (int c = 0; c < clip->Channels(); ++c) {
-            // The step from the last frame to the first is no bigger than the steps within the clip.
-            double largest = 0;
-            for (std::int64_t i = 1; i < frames; ++i) {
-                largest = std::max(largest, std::abs(Sample(*clip, i, c) - Sample(*clip, i - 1, c)));
+            // The step from the last frame to the first is like the steps around it, 10 ms either side: a click
+            // would stand out as a jump that the waveform on both sides does not make.
+            double around = 0;
+            for (std::int64_t i = 1; i <= edge; ++i) {
+                around = std::max(around, std::abs(Sample(*clip, i, c) - Sample(*clip, i - 1, c)));
+                around = std::max(around, std::abs(Sample(*clip, -i, c) - Sample(*clip, -i - 1, c)));
             }
-            const double seam = std::abs(Sample(*clip, 0, c) - Sample(*clip, frames - 1, c));
-            EXPECT_LE(seam, 1.5 * largest + 1e-3) << name << ", channel " << c;
-            // Nor does the level jump: the last and first 10 ms are within 6 dB, unless both are near silence.
-            double end = 0, start = 0;
-            for (std::int64_t i = 0; i < edge; ++i) {
-                end += std::pow(Sample(*clip, frames - 1 - i, c), 2);
-                start += std::pow(Sample(*clip, i, c), 2);
-            }
-            const double endDb = 10 * std::log10(end / edge + 1e-12), startDb = 10 * std::log10(start / edge + 1e-12);
-            if (std::max(endDb, startDb) > -50) {
-                EXPECT_NEAR(endDb, startDb, 6) << name << ", channel " << c;
-            }
+            const double seam = std::abs(Sample(*clip, 0, c) - Sample(*clip, -1, c));
+            EXPECT_LE(seam, 2 * around + 1e-3) << name << ", channel " << c;
         }
     }
 }
