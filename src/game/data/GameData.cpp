@@ -126,7 +126,9 @@ bool GameData::TryUnlockNextGuest(int currentCharacterID) {
     const GuestInfoPtr& guest = _characters->Get(currentCharacterID);
     PlayCount = PlayCount % 2 != 0 ? 0 : PlayCount + 1;
     TryRemoveGuestState(currentCharacterID);
-    const auto isUnlocked = [this](int id) { return std::ranges::find(UnlockCharactersID, id) != UnlockCharactersID.end(); };
+    const auto isUnlocked = [this](int id) {
+        return std::ranges::find(UnlockCharactersID, id) != UnlockCharactersID.end();
+    };
     if (!isUnlocked(currentCharacterID)) return false;
     const int next = guest->NextUnlockId;
     if (next <= 0 || isUnlocked(next) || !_characters->Find(next)) return false;

@@ -4,11 +4,11 @@
 
 #include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
+#include "engine/scene/World.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/Feature.h"
 #include "game/config/GameTool.h"
 #include "game/config/UserEventDefine.h"
-#include "game/managers/GameSceneController.h"
 #include "sdk/SDKManager.h"
 
 namespace Code {
@@ -24,9 +24,9 @@ void GameDataManager::InitialLogic() {
 }
 
 void GameDataManager::SetUp(Code::Tables tables) {
+    if (Initialized()) return;
     _tables = std::make_unique<Code::Tables>(std::move(tables));
-    _characterConfig =
-        std::make_unique<Code::CharacterConfig>(*_tables, GameTool::HasFeature(Feature::GuestOlder));
+    _characterConfig = std::make_unique<Code::CharacterConfig>(*_tables, GameTool::HasFeature(Feature::GuestOlder));
     _beautyPropConfig = std::make_unique<Code::BeautyPropConfig>(*_tables);
 
     _audioData = GameAudioData::Create();
@@ -36,10 +36,9 @@ void GameDataManager::SetUp(Code::Tables tables) {
     _globalData = std::make_unique<GameGlobalData>();
     _gameSystemData = Code::GameSystemData::Create();
 
-    SDK::SDKManager::OnVrexRewarded().Register(
-        Listener<int>([this, alive = std::weak_ptr<bool>(_alive)](int gold) {
-            if (alive.lock()) OnVrexRewarded(gold);
-        }));
+    SDK::SDKManager::OnVrexRewarded().Register(Listener<int>([this, alive = std::weak_ptr<bool>(_alive)](int gold) {
+        if (alive.lock()) OnVrexRewarded(gold);
+    }));
     SingleTon::InitialLogic();
 }
 
@@ -71,7 +70,7 @@ void GameDataManager::PlayMax() {
         return;
     }
     UIManager::Instance().PopAll();
-    const bool isInSalon = GameSceneController::Instance().CurrentSceneName() == ConstantPool::MainScene;
+    const bool isInSalon = Engine::Service<Engine::World>().ActiveScene().Name() == ConstantPool::MainScene;
     UserEventDefine::ChangeScene::SendEventMessage(isInSalon ? ConstantPool::Home2MainScene : ConstantPool::MainScene,
                                                    guestId);
 }
@@ -85,7 +84,8 @@ bool GameDataManager::RoomsUpgrade() const {
         for (const RoomsItem& item : room->Item) {
             bool isOwned = item.State;
             if (owned != GameData().RoomsItemUnlockDict.end()) {
-                if (const auto saved = owned->second.find(item.Id); saved != owned->second.end()) isOwned = saved->second;
+                if (const auto saved = owned->second.find(item.Id); saved != owned->second.end())
+                    isOwned = saved->second;
             }
             if (!isOwned && (!cheapest || item.Price < *cheapest)) cheapest = item.Price;
         }

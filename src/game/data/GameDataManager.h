@@ -24,7 +24,7 @@ namespace Code {
 class GameDataManager final : public SingleTon<GameDataManager> {
 public:
     /// Builds the views and the records over these tables, subscribes to the ad reward and reports the hub set up.
-    /// The start-up's `Init` does this over the tables of the content package.
+    /// The start-up's `Init` does this over the tables of the content package. Does nothing once the hub is set up.
     void SetUp(Code::Tables tables);
 
     // Each of these throws until the hub is set up.

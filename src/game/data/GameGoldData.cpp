@@ -20,8 +20,8 @@ void GameGoldData::UseGold(int gold, GoldUseType) {
 }
 
 void GameGoldData::SetGold(long long gold) {
-    _gold = static_cast<int>(
-        std::clamp<long long>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    _gold =
+        static_cast<int>(std::clamp<long long>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     UserEventDefine::GoldChange::SendEventMessage(_gold);
 }
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/base/FieldCodec.h"
+#include "engine/base/TypeBuilder.h"
 #include "game/Code.h"
 
 namespace Code {

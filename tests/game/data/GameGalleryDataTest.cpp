@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/data/DataFixture.h"
 #include "engine/base/Service.h"
 #include "engine/services/SaveFiles.h"
+#include "game/data/DataFixture.h"
 #include "game/data/GameGalleryData.h"
 
 namespace Testing {
@@ -32,9 +32,8 @@ TEST_F(GalleryTest, APhotoTakesTheNextIndexOfItsGuestsBlockAndIsThereAfterARelau
     Restart();
 
     auto gallery = GameGalleryData::Create();
-    EXPECT_THAT(gallery->GalleryData(),
-                ElementsAre(Pair(256, AtlasData{256, 10}), Pair(257, AtlasData{257, 12}),
-                            Pair(258, AtlasData{258, 13}), Pair(384, AtlasData{384, 11})));
+    EXPECT_THAT(gallery->GalleryData(), ElementsAre(Pair(256, AtlasData{256, 10}), Pair(257, AtlasData{257, 12}),
+                                                    Pair(258, AtlasData{258, 13}), Pair(384, AtlasData{384, 11})));
     const auto picture = gallery->LoadTexture(258);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->GetPixel(1, 1), (Engine::Color32{10, 20, 30, 255}));

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/data/DataFixture.h"
 #include "game/data/GameSystemData.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Testing {
 namespace {
