@@ -3,6 +3,7 @@
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
+#include "game/managers/EffectController.h"
 
 namespace Code {
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
     using Engine::Types::Add;
     Add<Code::Init>();
     Add<Code::ABTesting>();
+    Add<Code::EffectController>();
 }
 
 }  // namespace Code
