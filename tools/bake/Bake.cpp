@@ -178,7 +178,7 @@ private:
         for (const SourceFile& file : clips) FinishAnimation(file, AssetKind::Clip, catalog);
         for (const SourceFile& file : controllers) FinishAnimation(file, AssetKind::Controller, catalog);
         PlanTemplates(std::move(templates), catalog);
-        if (!tables.empty()) PlanTables(tables);
+        if (!tables.empty()) Try("tables/", [&] { PlanTables(tables); });
     }
 
     void ReadFolderOptions(const SourceFile& file) {

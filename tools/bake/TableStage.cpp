@@ -397,7 +397,8 @@ private:
     void CheckTitles() {
         for (std::size_t i = 0; i < _titles.Rows.size(); ++i) {
             const Code::ActorInfo& title = *_titles.Rows[i];
-            if (title.Level != static_cast<int>(i) + 1) {
+            // A row that could not be read would shift the count.
+            if (_titles.IsOk() && title.Level != static_cast<int>(i) + 1) {
                 Fault(_titles, i, "Level",
                       "the title '{}' has the level {}: titles run 1, 2, 3 … in order, so it is {}", title.Title,
                       title.Level, i + 1);
