@@ -15,6 +15,7 @@
 #include "bake/Package.h"
 #include "bake/PanelRegistry.h"
 #include "bake/RenderCache.h"
+#include "bake/TableStage.h"
 #include "bake/TemplateCompiler.h"
 #include "bake/WorkPool.h"
 #include "bake/Yaml.h"
@@ -128,7 +129,7 @@ private:
 
     void Plan() {
         const std::vector<SourceFile> sources = ListSources(_options.ContentDir);
-        std::vector<SourceFile> drawings, clips, controllers, resources;
+        std::vector<SourceFile> drawings, clips, controllers, resources, tables;
         std::map<std::string, TemplateCompiler::Source> templates;
         for (const SourceFile& file : sources) {
             const std::string& name = file.Name;
@@ -150,6 +151,9 @@ private:
                 }
             } else if (name.starts_with("resources/") && (name.ends_with(".yaml") || name.ends_with(".json"))) {
                 resources.push_back(file);
+            } else if (name.starts_with("tables/") && name.ends_with(".yaml")) {
+                Try(name, [&] { _catalog.Add(AddressOf(name), AssetKind::Text, name); });
+                tables.push_back(file);
             }
         }
         for (const SourceFile& file : resources) PlanResource(file, templates);
@@ -163,6 +167,7 @@ private:
         for (const SourceFile& file : clips) FinishAnimation(file, AssetKind::Clip, catalog);
         for (const SourceFile& file : controllers) FinishAnimation(file, AssetKind::Controller, catalog);
         PlanTemplates(std::move(templates), catalog);
+        if (!tables.empty()) Try("tables/", [&] { PlanTables(tables); });
     }
 
     void ReadFolderOptions(const SourceFile& file) {
@@ -369,6 +374,27 @@ private:
                     }
                     return std::vector<Bytes>{JsonBytes(json)};
                 }});
+    }
+
+    /// The tables are read and checked here, at every bake, since what they are checked against (the sprites, the
+    /// classes) changes without them; what is written depends on their bytes alone.
+    void PlanTables(const std::vector<SourceFile>& files) {
+        std::vector<TableSource> sources;
+        for (const SourceFile& file : files) {
+            Try(file.Name, [&] { sources.push_back({file.Name, Engine::Files::Read(file.Full)}); });
+        }
+        BakedTables baked = BakeTables(sources, [this](const std::string& address) {
+            const Catalog::Entry* entry = _catalog.Find(address);
+            return entry && entry->Kind == AssetKind::Sprite;
+        });
+        _report.Errors.insert(_report.Errors.end(), baked.Errors.begin(), baked.Errors.end());
+        for (auto& [name, content] : baked.Tables) {
+            auto bytes = std::make_shared<const Bytes>(std::move(content));
+            AddJob({.Source = "tables/" + name + ".yaml",
+                    .Outputs = {"loose/" + name + ".bytes"},
+                    .Key = Key({"table", *bytes}),
+                    .Make = [bytes] { return std::vector<Bytes>{*bytes}; }});
+        }
     }
 
     void PlanFonts() {
