@@ -60,6 +60,19 @@ protected:
     FixtureTables rows;
 };
 
+TEST_F(GameDataManagerTest, TheStartUpReadsTheTablesOfTheContentPackage) {
+    for (const char* name : {"tbdialogueconfig", "tbstoryconfig", "tbactorinfo", "tbpropinfo", "tbroomsinfo"}) {
+        AddLoose(std::string(name) + ".bytes", std::string(1, '\0'));
+    }
+    // One guest: id 3, every other field empty.
+    AddLoose("tbguestinfo.bytes", std::string("\x01\x03") + std::string(13, '\0'));
+    Restart();
+    Hub().Init();
+    ASSERT_TRUE(Hub().Initialized());
+    EXPECT_EQ(Hub().CharacterConfig().GuestInfoMap().size(), 1u);
+    EXPECT_EQ(Hub().GameData().MaxUnlockedGuestId(), 3);
+}
+
 TEST_F(GameDataManagerTest, TheGuestViewHoldsTheGuestsInPlayByAscendingId) {
     SetUpHub();
     std::vector<int> ids;
