@@ -7,8 +7,11 @@
 
 #include "core/Game.h"
 #include "core/resources/ContentFixture.h"
+#include "core/resources/FileStreamDecryption.h"
+#include "core/resources/ResConfigSO.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Service.h"
+#include "engine/package/PackageManager.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameAudioData.h"
 #include "game/managers/GameAudioManager.h"
@@ -199,6 +202,32 @@ TEST_F(GameAudioManagerTest, TheSettingsReachTheMixerAndOutliveARelaunch) {
     EXPECT_EQ(Mix().GetFloat("Sound"), -12);
     EXPECT_TRUE(Settings->VibrateIsOff);
     EXPECT_EQ(Mix().Gain(Audio().MusicSource()->Group), 0) << "the music starts silent";
+}
+
+/// The content that the build baked, from its built-in package, as the game reads it.
+class ShippedSoundsTest : public EngineTest {};
+
+TEST_F(ShippedSoundsTest, TheGameSetsUpOnTheShippedClipsAndMixerWithoutAFault) {
+    const Core::ResConfigSO config = Core::ResConfigSO::Load();
+    auto& packages = Engine::Service<Engine::PackageManager>();
+    packages.Initialize();
+    const auto started =
+        packages.CreatePackage(config.PackageName())
+            .InitializeAsync({.Mode = Engine::PlayMode::Offline,
+                              .Decryption = std::make_shared<Core::FileStreamDecryption>(config.BundleKey())});
+    ASSERT_TRUE(started->IsSucceeded()) << started->Error();
+    Engine::SceneObject::Create("Boot").AddComponent<Core::Init>();
+    Core::ResManager::Instance().Init();
+
+    const std::unique_ptr<GameAudioData> settings = GameAudioData::Create();
+    GameAudioManager::Instance().SetUp(*settings);
+    ASSERT_TRUE(StepUntil([] { return GameAudioManager::Instance().Initialized(); }, 30));
+    for (int value = 1; value < static_cast<int>(ClipType::Length); ++value) {
+        EXPECT_TRUE(GameAudioManager::Instance().GetClip(static_cast<ClipType>(value))) << value;
+    }
+    EXPECT_GE(GameAudioManager::Instance().GetClip(ClipType::BGM)->Length(), 45);
+    EXPECT_TRUE(GameAudioManager::Instance().MusicSource()->IsPlaying());
+    EXPECT_THAT(Engine::Service<Mixer>().GroupsUnder(Mixer::MasterGroup), ::testing::IsSupersetOf({"BGM", "Sound"}));
 }
 
 }  // namespace
