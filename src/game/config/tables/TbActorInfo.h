@@ -10,7 +10,7 @@ class TbActorInfo final : public KeyedTable<ActorInfo, &ActorInfo::Level> {
 public:
     static constexpr const char* FileName = "tbactorinfo";
 
-    TbActorInfo() = default;
+    TbActorInfo() : KeyedTable({}, FileName) {}
     explicit TbActorInfo(ByteBuf& buf) : KeyedTable(buf, FileName) {}
     explicit TbActorInfo(std::vector<RowPtr> rows) : KeyedTable(std::move(rows), FileName) {}
 };

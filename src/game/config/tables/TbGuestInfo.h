@@ -10,7 +10,7 @@ class TbGuestInfo final : public KeyedTable<GuestInfo, &GuestInfo::Id> {
 public:
     static constexpr const char* FileName = "tbguestinfo";
 
-    TbGuestInfo() = default;
+    TbGuestInfo() : KeyedTable({}, FileName) {}
     explicit TbGuestInfo(ByteBuf& buf) : KeyedTable(buf, FileName) {}
     explicit TbGuestInfo(std::vector<RowPtr> rows) : KeyedTable(std::move(rows), FileName) {}
 };

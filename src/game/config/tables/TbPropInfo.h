@@ -10,7 +10,7 @@ class TbPropInfo final : public KeyedTable<PropInfo, &PropInfo::Id> {
 public:
     static constexpr const char* FileName = "tbpropinfo";
 
-    TbPropInfo() = default;
+    TbPropInfo() : KeyedTable({}, FileName) {}
     explicit TbPropInfo(ByteBuf& buf) : KeyedTable(buf, FileName) {}
     explicit TbPropInfo(std::vector<RowPtr> rows) : KeyedTable(std::move(rows), FileName) {}
 };

@@ -10,7 +10,7 @@ class TbRoomsInfo final : public KeyedTable<RoomsInfo, &RoomsInfo::Id> {
 public:
     static constexpr const char* FileName = "tbroomsinfo";
 
-    TbRoomsInfo() = default;
+    TbRoomsInfo() : KeyedTable({}, FileName) {}
     explicit TbRoomsInfo(ByteBuf& buf) : KeyedTable(buf, FileName) {}
     explicit TbRoomsInfo(std::vector<RowPtr> rows) : KeyedTable(std::move(rows), FileName) {}
 };

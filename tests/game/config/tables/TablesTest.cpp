@@ -199,6 +199,34 @@ TEST(TablesTest, ACutOrDamagedTableNamesItsFile) {
     }
 }
 
+TEST(TablesTest, DamageAnywhereReadsOrFailsWithTheTablesError) {
+    // A cut may still read (a count is limited by the bytes left, so a cut list may end early); nothing else may
+    // come of it than rows or the table's own error.
+    const std::pair<const char*, std::string> tables[] = {{"tbguestinfo", Raw({0x01}) + guestRow},
+                                                          {"tbpropinfo", Raw({0x01}) + propRow},
+                                                          {"tbroomsinfo", Raw({0x01}) + roomsRow}};
+    for (const auto& [file, bytes] : tables) {
+        std::vector<std::string> damaged;
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            damaged.push_back(bytes.substr(0, at));
+            for (int value : {0x00, 0x7F, 0x80, 0xC0, 0xE0, 0xFF}) {
+                std::string changed = bytes;
+                changed[at] = static_cast<char>(value);
+                damaged.push_back(changed);
+            }
+        }
+        for (const std::string& input : damaged) {
+            FakeFiles files;
+            files.Bytes[file] = input;
+            try {
+                Code::Tables{files.Loader()};
+            } catch (const SerializationException& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr(file));
+            }
+        }
+    }
+}
+
 TEST(TablesTest, AKeyGivenTwiceFailsTheLoad) {
     std::string twoUnlocks = propRow;
     // Unlock {0: true, 0: false}
