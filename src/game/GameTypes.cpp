@@ -4,6 +4,7 @@
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
+#include "game/painting/Pixels2Draw.h"
 
 namespace Code {
 
@@ -12,6 +13,7 @@ void RegisterTypes() {
     Add<Code::Init>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::Pixels2Draw>();
 }
 
 }  // namespace Code

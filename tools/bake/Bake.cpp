@@ -15,6 +15,8 @@
 #include "bake/Package.h"
 #include "bake/PanelRegistry.h"
 #include "bake/RenderCache.h"
+#include "bake/SoundRecipe.h"
+#include "bake/SoundRender.h"
 #include "bake/TableStage.h"
 #include "bake/TemplateCompiler.h"
 #include "bake/WorkPool.h"
@@ -37,6 +39,7 @@ constexpr const char* PackageListFile = "resources/BuildinFileManifest.json";
 constexpr const char* PanelRegistryAddress = "UIPanelConfig";
 constexpr const char* ResourceConfigName = "ResConfigSO";
 constexpr const char* DefaultPackageName = "DefaultPackage";
+constexpr const char* SoundPrefix = "Audio_";
 
 struct SourceFile {
     /// Relative to the content folder, with '/'.
@@ -111,7 +114,11 @@ Bytes JsonBytes(const Json& json) {
 class Baker {
 public:
     explicit Baker(const Options& options)
-        : _options(options), _tool(ToolIdentity()), _cache(options.CacheDir), _output(options.OutputDir) {}
+        : _options(options),
+          _tool(ToolIdentity()),
+          _cache(options.CacheDir),
+          _sounds(options.CacheDir),
+          _output(options.OutputDir) {}
 
     Report Run() {
         Plan();
@@ -129,7 +136,7 @@ private:
 
     void Plan() {
         const std::vector<SourceFile> sources = ListSources(_options.ContentDir);
-        std::vector<SourceFile> drawings, clips, controllers, resources, tables;
+        std::vector<SourceFile> drawings, clips, controllers, resources, tables, sounds;
         std::map<std::string, TemplateCompiler::Source> templates;
         for (const SourceFile& file : sources) {
             const std::string& name = file.Name;
@@ -154,9 +161,13 @@ private:
             } else if (name.starts_with("tables/") && name.ends_with(".yaml")) {
                 Try(name, [&] { _catalog.Add(AddressOf(name), AssetKind::Text, name); });
                 tables.push_back(file);
+            } else if (name.starts_with("audio/") && name.ends_with(".yaml")) {
+                sounds.push_back(file);
             }
         }
         for (const SourceFile& file : resources) PlanResource(file, templates);
+        // Before the drawings: the longest work of all, the music, starts first.
+        for (const SourceFile& file : sounds) PlanSound(file);
         for (const SourceFile& file : drawings) PlanDrawing(file);
         for (const SourceFile& file : clips) PlanAnimation(file, AssetKind::Clip);
         for (const SourceFile& file : controllers) PlanAnimation(file, AssetKind::Controller);
@@ -342,6 +353,29 @@ private:
         return sprite;
     }
 
+    /// A recipe beside its scores gives the sound "Audio_" + its name, made on a worker.
+    void PlanSound(const SourceFile& file) {
+        Try(file.Name, [&] {
+            const std::string address = SoundPrefix + AddressOf(file.Name);
+            const Bytes text = Engine::Files::Read(file.Full);
+            auto recipe =
+                std::make_shared<const SoundRecipe>(ReadSoundRecipe(text, file.Name, file.Full.parent_path()));
+            _catalog.Add(address, AssetKind::Sound, file.Name);
+            if (_soundTools.empty()) _soundTools = SoundToolIdentity();
+            const std::string made = SoundCache::KeyOf(*recipe, text, _soundTools);
+            AddJob({.Source = file.Name,
+                    .Outputs = {"loose/" + address + ".ogg"},
+                    .Key = Key({"sound", made}),
+                    .OnWorker = true,
+                    .Make = [this, recipe, made, file = file.Name] {
+                        bool rendered = false;
+                        BakedSound sound = _sounds.Render(*recipe, made, file, rendered);
+                        if (rendered) ++_soundsMade;
+                        return std::vector<Bytes>{std::move(sound.Ogg)};
+                    }});
+        });
+    }
+
     void PlanAnimation(const SourceFile& file, AssetKind kind) {
         Try(file.Name, [&] {
             const Json json = YamlToJson(ParseYaml(Engine::Files::Read(file.Full), file.Name), file.Name);
@@ -492,6 +526,7 @@ private:
             for (Job* job : here) make(*job);
         }
         _report.Rendered = _rendered;
+        _report.SoundsMade = _soundsMade;
         for (Job& job : _jobs) {
             if (!job.Failure.empty()) {
                 _report.Errors.push_back(job.Failure);
@@ -572,6 +607,9 @@ private:
     const Options& _options;
     const std::string _tool;
     RenderCache _cache;
+    SoundCache _sounds;
+    /// Made when the first sound is planned.
+    std::string _soundTools;
     OutputFolder _output;
     Catalog _catalog;
     std::vector<Job> _jobs;
@@ -581,6 +619,7 @@ private:
     /// Empty without a ResConfigSO.
     Json _resourceConfig = Json::object();
     std::atomic<std::size_t> _rendered = 0;
+    std::atomic<std::size_t> _soundsMade = 0;
     Report _report;
 };
 
