@@ -2,12 +2,22 @@
 
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
+#include "game/visit/BaseBeautyProp.h"
+#include "game/visit/BaseStepData.h"
+#include "game/visit/BeautyProp.h"
+#include "game/visit/CharacterController.h"
+#include "game/visit/EyeController.h"
 
 namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
     Add<Code::Init>();
+    Add<Code::BaseStepData>();
+    Add<Code::BaseBeautyProp>();
+    Add<Code::CharacterController>();
+    Add<Code::EyeController>();
+    Add<Code::BeautyProp>();
 }
 
 }  // namespace Code
