@@ -7,6 +7,8 @@
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/config/ABTesting.h"
+#include "game/managers/EffectController.h"
 
 namespace Code {
 
@@ -18,6 +20,8 @@ void RegisterTypes() {
     Add<Code::CharacterController>();
     Add<Code::EyeController>();
     Add<Code::BeautyProp>();
+    Add<Code::ABTesting>();
+    Add<Code::EffectController>();
 }
 
 }  // namespace Code

@@ -4,6 +4,10 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/GameSceneController.h"
+#include "game/managers/HomeScreen.h"
+#include "game/managers/InputManager.h"
 
 namespace Code {
 
@@ -14,18 +18,25 @@ void Init::Reflect(TypeBuilder<Init>& type) {
 void Init::EnterGame() {
     GameSceneManager::Instance().LoadSceneAsync(HomeScene, LoadSceneMode::Single, /*isUserUILoading=*/false,
                                                 /*isAction=*/true, nullptr,
-                                                [] { Game::Instance().Behaviour()->Run(StartUp()); });
+                                                [] { Game::Instance().Behaviour()->Run(Init2Home(&ShowHome)); });
 }
 
 std::vector<Init::Manager> Init::Managers() {
-    return {};
+    return {
+        Manager::Of<GameManager>(),          // the game state, at once
+        Manager::Of<GameSceneController>(),  // listens to scene changes, at once
+        Manager::Of<InputManager>(),         // joins the frame updates, at once
+    };
 }
 
-Task<> Init::StartUp() {
-    for (const Manager& manager : Managers()) {
-        manager.Init();
-        co_await Until(manager.Initialized);
-    }
+Task<> Init::Init2Home(std::function<void()> callback, std::vector<Manager> managers) {
+    for (const Manager& manager : managers) manager.Init();
+    for (const Manager& manager : managers) co_await Until(manager.Initialized);
+    if (callback) callback();
+}
+
+void Init::ShowHome() {
+    Game::Instance().Behaviour()->Run(HomeScreen::Show());
 }
 
 }  // namespace Code

@@ -15,6 +15,9 @@
 #include "bake/Package.h"
 #include "bake/PanelRegistry.h"
 #include "bake/RenderCache.h"
+#include "bake/SoundRecipe.h"
+#include "bake/SoundRender.h"
+#include "bake/TableStage.h"
 #include "bake/TemplateCompiler.h"
 #include "bake/WorkPool.h"
 #include "bake/Yaml.h"
@@ -36,6 +39,7 @@ constexpr const char* PackageListFile = "resources/BuildinFileManifest.json";
 constexpr const char* PanelRegistryAddress = "UIPanelConfig";
 constexpr const char* ResourceConfigName = "ResConfigSO";
 constexpr const char* DefaultPackageName = "DefaultPackage";
+constexpr const char* SoundPrefix = "Audio_";
 
 struct SourceFile {
     /// Relative to the content folder, with '/'.
@@ -110,7 +114,11 @@ Bytes JsonBytes(const Json& json) {
 class Baker {
 public:
     explicit Baker(const Options& options)
-        : _options(options), _tool(ToolIdentity()), _cache(options.CacheDir), _output(options.OutputDir) {}
+        : _options(options),
+          _tool(ToolIdentity()),
+          _cache(options.CacheDir),
+          _sounds(options.CacheDir),
+          _output(options.OutputDir) {}
 
     Report Run() {
         Plan();
@@ -128,7 +136,7 @@ private:
 
     void Plan() {
         const std::vector<SourceFile> sources = ListSources(_options.ContentDir);
-        std::vector<SourceFile> drawings, clips, controllers, resources;
+        std::vector<SourceFile> drawings, clips, controllers, resources, tables, sounds;
         std::map<std::string, TemplateCompiler::Source> templates;
         for (const SourceFile& file : sources) {
             const std::string& name = file.Name;
@@ -150,9 +158,16 @@ private:
                 }
             } else if (name.starts_with("resources/") && (name.ends_with(".yaml") || name.ends_with(".json"))) {
                 resources.push_back(file);
+            } else if (name.starts_with("tables/") && name.ends_with(".yaml")) {
+                Try(name, [&] { _catalog.Add(AddressOf(name), AssetKind::Text, name); });
+                tables.push_back(file);
+            } else if (name.starts_with("audio/") && name.ends_with(".yaml")) {
+                sounds.push_back(file);
             }
         }
         for (const SourceFile& file : resources) PlanResource(file, templates);
+        // Before the drawings: the longest work of all, the music, starts first.
+        for (const SourceFile& file : sounds) PlanSound(file);
         for (const SourceFile& file : drawings) PlanDrawing(file);
         for (const SourceFile& file : clips) PlanAnimation(file, AssetKind::Clip);
         for (const SourceFile& file : controllers) PlanAnimation(file, AssetKind::Controller);
@@ -163,6 +178,7 @@ private:
         for (const SourceFile& file : clips) FinishAnimation(file, AssetKind::Clip, catalog);
         for (const SourceFile& file : controllers) FinishAnimation(file, AssetKind::Controller, catalog);
         PlanTemplates(std::move(templates), catalog);
+        if (!tables.empty()) Try("tables/", [&] { PlanTables(tables); });
     }
 
     void ReadFolderOptions(const SourceFile& file) {
@@ -337,6 +353,29 @@ private:
         return sprite;
     }
 
+    /// A recipe beside its scores gives the sound "Audio_" + its name, made on a worker.
+    void PlanSound(const SourceFile& file) {
+        Try(file.Name, [&] {
+            const std::string address = SoundPrefix + AddressOf(file.Name);
+            const Bytes text = Engine::Files::Read(file.Full);
+            auto recipe =
+                std::make_shared<const SoundRecipe>(ReadSoundRecipe(text, file.Name, file.Full.parent_path()));
+            _catalog.Add(address, AssetKind::Sound, file.Name);
+            if (_soundTools.empty()) _soundTools = SoundToolIdentity();
+            const std::string made = SoundCache::KeyOf(*recipe, text, _soundTools);
+            AddJob({.Source = file.Name,
+                    .Outputs = {"loose/" + address + ".ogg"},
+                    .Key = Key({"sound", made}),
+                    .OnWorker = true,
+                    .Make = [this, recipe, made, file = file.Name] {
+                        bool rendered = false;
+                        BakedSound sound = _sounds.Render(*recipe, made, file, rendered);
+                        if (rendered) ++_soundsMade;
+                        return std::vector<Bytes>{std::move(sound.Ogg)};
+                    }});
+        });
+    }
+
     void PlanAnimation(const SourceFile& file, AssetKind kind) {
         Try(file.Name, [&] {
             const Json json = YamlToJson(ParseYaml(Engine::Files::Read(file.Full), file.Name), file.Name);
@@ -369,6 +408,27 @@ private:
                     }
                     return std::vector<Bytes>{JsonBytes(json)};
                 }});
+    }
+
+    /// The tables are read and checked here, at every bake, since what they are checked against (the sprites, the
+    /// classes) changes without them; what is written depends on their bytes alone.
+    void PlanTables(const std::vector<SourceFile>& files) {
+        std::vector<TableSource> sources;
+        for (const SourceFile& file : files) {
+            Try(file.Name, [&] { sources.push_back({file.Name, Engine::Files::Read(file.Full)}); });
+        }
+        BakedTables baked = BakeTables(sources, [this](const std::string& address) {
+            const Catalog::Entry* entry = _catalog.Find(address);
+            return entry && entry->Kind == AssetKind::Sprite;
+        });
+        _report.Errors.insert(_report.Errors.end(), baked.Errors.begin(), baked.Errors.end());
+        for (auto& [name, content] : baked.Tables) {
+            auto bytes = std::make_shared<const Bytes>(std::move(content));
+            AddJob({.Source = "tables/" + name + ".yaml",
+                    .Outputs = {"loose/" + name + ".bytes"},
+                    .Key = Key({"table", *bytes}),
+                    .Make = [bytes] { return std::vector<Bytes>{*bytes}; }});
+        }
     }
 
     void PlanFonts() {
@@ -466,6 +526,7 @@ private:
             for (Job* job : here) make(*job);
         }
         _report.Rendered = _rendered;
+        _report.SoundsMade = _soundsMade;
         for (Job& job : _jobs) {
             if (!job.Failure.empty()) {
                 _report.Errors.push_back(job.Failure);
@@ -546,6 +607,9 @@ private:
     const Options& _options;
     const std::string _tool;
     RenderCache _cache;
+    SoundCache _sounds;
+    /// Made when the first sound is planned.
+    std::string _soundTools;
     OutputFolder _output;
     Catalog _catalog;
     std::vector<Job> _jobs;
@@ -555,6 +619,7 @@ private:
     /// Empty without a ResConfigSO.
     Json _resourceConfig = Json::object();
     std::atomic<std::size_t> _rendered = 0;
+    std::atomic<std::size_t> _soundsMade = 0;
     Report _report;
 };
 

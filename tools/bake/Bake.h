@@ -7,7 +7,7 @@
 ///
 /// Each output has a stamp (under .stamps/) holding the digest of everything it was made from and of the bake
 /// itself; an output whose stamp still matches is left alone, so a bake with nothing changed writes nothing.
-/// Drawings are rendered on several threads and kept in a render cache that several output folders may share.
+/// Drawings and sounds are made on several threads and kept in a cache that several output folders may share.
 #pragma once
 
 #include <string>
@@ -24,9 +24,9 @@ inline constexpr std::string_view Version = "1";
 struct Options {
     Engine::Path ContentDir;
     Engine::Path OutputDir;
-    /// Renders by the digest of what they were drawn from; empty for none.
+    /// Renders and sounds by the digest of what they were made from; empty for none.
     Engine::Path CacheDir;
-    /// 0: one a core.
+    /// Threads that make drawings and sounds; 0: one a core.
     unsigned Threads = 0;
     std::vector<Engine::Path> FontFolders = DefaultFontFolders();
     bool AskFontconfig = true;
@@ -45,6 +45,8 @@ struct Report {
     std::size_t Unchanged = 0;
     /// Drawings rendered rather than taken from the cache.
     std::size_t Rendered = 0;
+    /// Sounds made rather than taken from the cache.
+    std::size_t SoundsMade = 0;
     bool PackageBuilt = false;
 
     bool IsOk() const { return Errors.empty(); }

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeInfo.h"
 #include "engine/graphics/Sprite.h"
@@ -31,6 +32,8 @@ std::string_view KindName(AssetKind kind) {
             return "a text asset";
         case AssetKind::Configuration:
             return "a configuration asset, which is not in the package";
+        case AssetKind::Sound:
+            return "a sound";
     }
     return "an asset";
 }
@@ -43,6 +46,7 @@ std::optional<AssetKind> KindFor(const std::type_info& wanted) {
     if (wanted == typeid(Engine::AnimationClip)) return AssetKind::Clip;
     if (wanted == typeid(Engine::AnimatorController)) return AssetKind::Controller;
     if (wanted == typeid(Engine::TextAsset)) return AssetKind::Text;
+    if (wanted == typeid(Engine::AudioClip)) return AssetKind::Sound;
     return std::nullopt;
 }
 

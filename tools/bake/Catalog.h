@@ -10,7 +10,7 @@
 
 namespace Bake {
 
-enum class AssetKind { Sprite, Template, Font, Clip, Controller, Text, Configuration };
+enum class AssetKind { Sprite, Template, Font, Clip, Controller, Text, Configuration, Sound };
 
 class Catalog {
 public:

@@ -12,10 +12,11 @@ int main(int argc, char** argv) {
     Bake::Options options;
     bool isQuiet = false;
     CLI::App app{"Turns content/ into loose baked files named by address, and into the versioned package.", "bake"};
-    app.add_option("--content", options.ContentDir, "The sources: art/, templates/, resources/ ...")->required();
+    app.add_option("--content", options.ContentDir, "The sources: art/, templates/, resources/, audio/ ...")
+        ->required();
     app.add_option("--out", options.OutputDir, "Where resources/, loose/ and package/ are written")->required();
-    app.add_option("--cache", options.CacheDir, "Rendered drawings, which several output folders may share");
-    app.add_option("--jobs,-j", options.Threads, "Threads that render drawings (default: one a core)");
+    app.add_option("--cache", options.CacheDir, "Rendered drawings and sounds, which several output folders may share");
+    app.add_option("--jobs,-j", options.Threads, "Threads that make drawings and sounds (default: one a core)");
     app.add_option("--panel-base", options.PanelBase, "The type from which the panels of the panel registry derive")
         ->capture_default_str();
     app.add_flag("--quiet,-q", isQuiet, "Say nothing unless something fails");
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
         if (!isQuiet) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
             std::cout << "bake: " << report.Written.size() << " written, " << report.Unchanged << " unchanged, "
-                      << report.Removed.size() << " removed, " << report.Rendered << " drawings rendered"
-                      << (report.PackageBuilt ? ", package made" : "") << " in " << spent.count() << " s\n";
+                      << report.Removed.size() << " removed, " << report.Rendered << " drawings rendered, "
+                      << report.SoundsMade << " sounds made" << (report.PackageBuilt ? ", package made" : "") << " in "
+                      << spent.count() << " s\n";
         }
     } catch (const std::exception& error) {
         std::cerr << "bake: " << error.what() << '\n';

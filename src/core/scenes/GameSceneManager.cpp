@@ -43,23 +43,43 @@ void GameSceneManager::InitialLogic() {
 void GameSceneManager::LoadSceneAsync(const std::string& sceneName, LoadSceneMode loadSceneMode, bool isUserUILoading,
                                       bool isAction, std::function<void(float)> progressCallBack,
                                       std::function<void()> loadCompleteCallBack) {
-    if (sceneName.empty()) return;
-    if (IsLoadScene(sceneName)) {
-        MESSAGE_ERROR("已加载名为" + sceneName + "的场景，无法重复加载");
-        return;
-    }
-    _curLoadingTask.push_back({.Mode = loadSceneMode,
-                               .SceneName = sceneName,
-                               .CompleteDelegate = std::move(loadCompleteCallBack),
-                               .ProgressDelegate = std::move(progressCallBack),
-                               .IsLoad = true,
-                               .IsActionScene = isAction,
-                               .IsUserUILoading = isUserUILoading});
+    QueueLoad({.Mode = loadSceneMode,
+               .SceneName = sceneName,
+               .CompleteDelegate = std::move(loadCompleteCallBack),
+               .ProgressDelegate = std::move(progressCallBack),
+               .IsLoad = true,
+               .IsActionScene = isAction,
+               .IsUserUILoading = isUserUILoading});
 }
 
 void GameSceneManager::LoadSceneAsync(const std::string& sceneName, bool isUserUILoading,
                                       std::function<void()> loadCompleteCallBack) {
     LoadSceneAsync(sceneName, LoadSceneMode::Single, isUserUILoading, true, nullptr, std::move(loadCompleteCallBack));
+}
+
+void GameSceneManager::LoadSceneAsync(const std::string& sceneName, bool isUserUILoading,
+                                      std::function<void()> loadCompleteCallBack,
+                                      std::function<void(const std::string&)> loadFailCallBack) {
+    QueueLoad({.Mode = LoadSceneMode::Single,
+               .SceneName = sceneName,
+               .CompleteDelegate = std::move(loadCompleteCallBack),
+               .FailDelegate = std::move(loadFailCallBack),
+               .IsLoad = true,
+               .IsActionScene = true,
+               .IsUserUILoading = isUserUILoading});
+}
+
+void GameSceneManager::QueueLoad(LoadSceneInfo task) {
+    if (task.SceneName.empty()) {
+        if (task.FailDelegate) task.FailDelegate("a scene without a name");
+        return;
+    }
+    if (IsLoadScene(task.SceneName)) {
+        MESSAGE_ERROR("已加载名为" + task.SceneName + "的场景，无法重复加载");
+        if (task.FailDelegate) task.FailDelegate("the scene " + task.SceneName + " is loaded already");
+        return;
+    }
+    _curLoadingTask.push_back(std::move(task));
 }
 
 void GameSceneManager::TryUnLoadSceneAsync(const std::string& sceneName, std::function<void(float)> progressCallBack,
@@ -138,18 +158,20 @@ Task<> GameSceneManager::RunLoad(LoadSceneInfo task) {
             const std::shared_ptr<SceneHandle> handle =
                 ResManager::Instance().AsyncLoadScene(task.SceneName, task.Mode, false, ScenePriority);
             // The queue goes on at once; the completion is reported whenever the scene is in.
-            handle->OnCompleted(
-                [loading = std::weak_ptr(handle), complete = task.CompleteDelegate, name = task.SceneName] {
-                    const std::shared_ptr<SceneHandle> loaded = loading.lock();
-                    if (loaded && !loaded->IsSucceeded()) {
-                        Message::Error(fmt::format("场景{}加载失败: {}", name, loaded->Error()));
-                        return;
-                    }
-                    if (complete) complete();
-                    LogLoaded(name);
-                });
+            handle->OnCompleted([loading = std::weak_ptr(handle), complete = task.CompleteDelegate,
+                                 fail = task.FailDelegate, name = task.SceneName] {
+                const std::shared_ptr<SceneHandle> loaded = loading.lock();
+                if (loaded && !loaded->IsSucceeded()) {
+                    Message::Error(fmt::format("场景{}加载失败: {}", name, loaded->Error()));
+                    if (fail) fail(loaded->Error());
+                    return;
+                }
+                if (complete) complete();
+                LogLoaded(name);
+            });
         } catch (...) {
-            Fail(task, std::current_exception());
+            const std::string reason = Fail(task, std::current_exception());
+            if (task.FailDelegate) task.FailDelegate(reason);
         }
         _state = SceneLoadingState::Complete;
         co_return;
@@ -182,8 +204,9 @@ Task<> GameSceneManager::RunLoad(LoadSceneInfo task) {
         if (!*isOver) throw Error("{}", handle->Error());
     } catch (...) {
         *isOver = true;
-        Fail(task, std::current_exception());
+        const std::string reason = Fail(task, std::current_exception());
         if (isShown) Guarded([screen] { screen->Close(); });
+        if (task.FailDelegate) task.FailDelegate(reason);
     }
 }
 
@@ -212,7 +235,7 @@ Task<> GameSceneManager::RunUnload(LoadSceneInfo task) {
     _state = SceneLoadingState::Complete;
 }
 
-void GameSceneManager::Fail(const LoadSceneInfo& task, const std::exception_ptr& failure) {
+std::string GameSceneManager::Fail(const LoadSceneInfo& task, const std::exception_ptr& failure) {
     std::string reason = "unknown failure";
     try {
         std::rethrow_exception(failure);
@@ -222,6 +245,7 @@ void GameSceneManager::Fail(const LoadSceneInfo& task, const std::exception_ptr&
     }
     Message::Error(fmt::format("场景{}{}失败: {}", task.SceneName, task.IsLoad ? "加载" : "卸载", reason));
     _state = SceneLoadingState::Complete;
+    return reason;
 }
 
 }  // namespace Core

@@ -33,6 +33,10 @@ public:
     /// A single load, flagged as an action scene.
     void LoadSceneAsync(const std::string& sceneName, bool isUserUILoading,
                         std::function<void()> loadCompleteCallBack = nullptr);
+    /// The same, and `loadFailCallBack` hears the reason when the load is refused (at once) or fails (when it does),
+    /// for callers that must not wait for a completion that will not come.
+    void LoadSceneAsync(const std::string& sceneName, bool isUserUILoading, std::function<void()> loadCompleteCallBack,
+                        std::function<void(const std::string&)> loadFailCallBack);
     void TryUnLoadSceneAsync(const std::string& sceneName, std::function<void(float)> progressCallBack = nullptr,
                              std::function<void()> unloadCompleteCallBack = nullptr) override;
     void TryReLoadSceneAsync(const std::string& sceneName, std::function<void(float)> loadProgressCallBack = nullptr,
@@ -55,13 +59,15 @@ private:
 
     GameSceneManager() = default;
 
+    /// Queues a load unless it is refused.
+    void QueueLoad(LoadSceneInfo task);
     void LoadSceneComplete(Scene& scene, LoadSceneMode mode);
     void UnloadSceneComplete(Scene& scene);
 
     Task<> RunLoad(LoadSceneInfo task);
     Task<> RunUnload(LoadSceneInfo task);
-    /// Logs a task's failure and lets the queue go on.
-    void Fail(const LoadSceneInfo& task, const std::exception_ptr& failure);
+    /// Logs a task's failure and lets the queue go on. Gives the reason.
+    std::string Fail(const LoadSceneInfo& task, const std::exception_ptr& failure);
 
     std::vector<std::string> _activateSceneList;
     std::deque<LoadSceneInfo> _curLoadingTask;

@@ -15,6 +15,8 @@ struct LoadSceneInfo {
     std::string SceneName;
     /// Called when the task has done its work.
     std::function<void()> CompleteDelegate;
+    /// Called with the reason when a load is refused or fails; the completion is then never called.
+    std::function<void(const std::string&)> FailDelegate;
     /// The loading screen's progress, 0 to 1.
     std::function<void(float)> ProgressDelegate;
     /// False: an unload.

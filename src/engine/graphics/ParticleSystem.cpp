@@ -18,11 +18,44 @@ float RandomRange::Pick() const {
 }
 
 void RandomColor::Reflect(TypeBuilder<RandomColor>& type) {
-    type.Field("min", &RandomColor::Min).Field("max", &RandomColor::Max);
+    type.Field("min", &RandomColor::Min).Field("max", &RandomColor::Max).Field("palette", &RandomColor::Palette);
 }
 
 Color RandomColor::Pick() const {
+    if (!Palette.empty()) return Palette[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Palette.size())))];
     return LerpUnclamped(Min, Max, Random::Value());
+}
+
+void FieldCodec<RandomRange>::Read(const Json& json, RandomRange& value, ReadContext& context) {
+    if (json.is_number()) {
+        ReadValue(json, value.Min);
+        value.Max = value.Min;
+    } else if (json.is_array() && json.size() == 2) {
+        ReadValue(json[0], value.Min);
+        ReadValue(json[1], value.Max);
+    } else if (json.is_object()) {
+        Types::Add<RandomRange>().ReadFields(&value, json, context);
+    } else {
+        ThrowUnfitValue(json, "a number, [min, max] or {min, max}");
+    }
+}
+
+Json FieldCodec<RandomRange>::Write(const RandomRange& value) {
+    return Types::Add<RandomRange>().WriteFields(&value);
+}
+
+void FieldCodec<RandomColor>::Read(const Json& json, RandomColor& value, ReadContext& context) {
+    if (json.is_object()) {
+        Types::Add<RandomColor>().ReadFields(&value, json, context);
+    } else {
+        ReadValue(json, value.Min);
+        value.Max = value.Min;
+        value.Palette.clear();
+    }
+}
+
+Json FieldCodec<RandomColor>::Write(const RandomColor& value) {
+    return Types::Add<RandomColor>().WriteFields(&value);
 }
 
 void ParticleBurst::Reflect(TypeBuilder<ParticleBurst>& type) {
@@ -40,8 +73,10 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
         .Field("startSize", &ParticleSystem::StartSize)
         .Field("startRotation", &ParticleSystem::StartRotation)
         .Field("angularVelocity", &ParticleSystem::AngularVelocity)
+        .Field("flipRate", &ParticleSystem::FlipRate)
         .Field("startColor", &ParticleSystem::StartColor)
         .Field("gravity", &ParticleSystem::Gravity)
+        .Field("drag", &ParticleSystem::Drag)
         .Field("rateOverTime", &ParticleSystem::RateOverTime)
         .Field("bursts", &ParticleSystem::Bursts)
         .Field("colorOverLifetime", &ParticleSystem::ColorOverLifetime)
@@ -50,7 +85,8 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& type) {
         .Field("direction", &ParticleSystem::Direction)
         .Field("spreadAngle", &ParticleSystem::SpreadAngle)
         .Field("radius", &ParticleSystem::Radius)
-        .Field("sprite", &ParticleSystem::ParticleSprite);
+        .Field("sprite", &ParticleSystem::ParticleSprite)
+        .Field("sprites", &ParticleSystem::Sprites);
 }
 
 void ParticleSystem::Awake() {
@@ -110,7 +146,11 @@ void ParticleSystem::EmitOne() {
     particle.Size = StartSize.Pick();
     particle.Rotation = StartRotation.Pick();
     particle.AngularVelocity = AngularVelocity.Pick();
+    particle.Flip = 0;
+    particle.FlipRate = FlipRate.Pick();
     particle.Tint = StartColor.Pick();
+    particle.Picture =
+        Sprites.empty() ? 0 : static_cast<std::uint32_t>(Random::Range(0, static_cast<int>(Sprites.size())));
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -123,6 +163,8 @@ void ParticleSystem::Step(float seconds) {
     const Vec3 gravity = Space == SimulationSpace::World
                              ? Gravity
                              : Vec3(glm::inverse(GetTransform().LocalToWorld()) * Vec4(Gravity, 0));
+    // Exact for any step: speed decays exponentially at the drag's rate.
+    const float kept = std::exp(-std::max(Drag, 0.0f) * seconds);
     for (std::size_t i = 0; i < _count;) {
         Particle& particle = _particles[i];
         particle.Age += seconds;
@@ -130,9 +172,10 @@ void ParticleSystem::Step(float seconds) {
             particle = _particles[--_count];
             continue;
         }
-        particle.Velocity += gravity * seconds;
+        particle.Velocity = (particle.Velocity + gravity * seconds) * kept;
         particle.Position += particle.Velocity * seconds;
         particle.Rotation += particle.AngularVelocity * seconds;
+        particle.Flip += particle.FlipRate * seconds;
         ++i;
     }
 
@@ -180,33 +223,66 @@ std::optional<Bounds> ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawList& list, const RenderView& view) {
     if (_count == 0) return;
+    if (Sprites.empty()) {
+        SubmitPicture(list, view, ParticleSprite.get(), 0);
+        return;
+    }
+    for (std::size_t picture = 0; picture < Sprites.size(); ++picture) {
+        SubmitPicture(list, view, Sprites[picture].get(), picture);
+    }
+}
+
+void ParticleSystem::SubmitPicture(DrawList& list, const RenderView& view, const Sprite* sprite, std::size_t picture) {
+    // A particle whose picture is no longer in the list shows the first.
+    const auto shows = [&](const Particle& particle) {
+        return Sprites.empty() || (particle.Picture < Sprites.size() ? particle.Picture : 0) == picture;
+    };
+    std::size_t quads = 0;
+    for (std::size_t i = 0; i < _count; ++i) quads += shows(_particles[i]) ? 1 : 0;
+    if (quads == 0) return;
+
+    // How much darker a piece of paper is when it is seen edge-on.
+    constexpr float edgeShade = 0.35f;
     const bool local = Space == SimulationSpace::Local;
     const Mat4& toWorld = GetTransform().LocalToWorld();
     const float scale = local ? glm::length(Vec3(toWorld[0])) : 1;
     // The view's right and up, in world space, so that each quad faces it.
     const Vec3 right(view.View[0][0], view.View[1][0], view.View[2][0]);
     const Vec3 up(view.View[0][1], view.View[1][1], view.View[2][1]);
-    const Texture* texture = ParticleSprite ? ParticleSprite->GetTexture().get() : nullptr;
-    const Rect uv = ParticleSprite ? ParticleSprite->UvRect() : Rect{0, 0, 1, 1};
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    const Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
+    // The longer side of the picture is the particle's size.
+    Vec2 shape(1);
+    if (sprite && sprite->TextureRect().width > 0 && sprite->TextureRect().height > 0) {
+        const Vec2 texels = sprite->TextureRect().Size();
+        shape = texels / std::max(texels.x, texels.y);
+    }
 
-    const DrawList::Mesh mesh = list.Add(MaterialOr(nullptr), texture, KeyFor(view), _count * 4, _count * 6);
+    const DrawList::Mesh mesh = list.Add(MaterialOr(nullptr), texture, KeyFor(view), quads * 4, quads * 6);
+    std::size_t quad = 0;
     for (std::size_t i = 0; i < _count; ++i) {
         const Particle& particle = _particles[i];
+        if (!shows(particle)) continue;
         const float life = particle.Age / particle.Lifetime;
         const Vec3 center = local ? Vec3(toWorld * Vec4(particle.Position, 1)) : particle.Position;
         const float half = particle.Size * SizeOverLifetime.Evaluate(life) * scale * 0.5f;
         const float turn = glm::radians(particle.Rotation);
-        const Vec3 across = (right * std::cos(turn) + up * std::sin(turn)) * half;
-        const Vec3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
-        const Color32 color = Premultiply(particle.Tint * ColorOverLifetime.Evaluate(life));
-        Vertex* v = &mesh.Vertices[i * 4];
+        const float width = std::cos(2 * std::numbers::pi_v<float> * particle.Flip);
+        const Vec3 across = (right * std::cos(turn) + up * std::sin(turn)) * (half * shape.x * width);
+        const Vec3 along = (up * std::cos(turn) - right * std::sin(turn)) * (half * shape.y);
+        Color tint = particle.Tint * ColorOverLifetime.Evaluate(life);
+        const float light = 1 - edgeShade * (1 - std::abs(width));
+        tint = {tint.r * light, tint.g * light, tint.b * light, tint.a};
+        const Color32 color = Premultiply(tint);
+        Vertex* v = &mesh.Vertices[quad * 4];
         v[0] = {center - across - along, uv.Min(), color, {0, 0}};
         v[1] = {center + across - along, {uv.x + uv.width, uv.y}, color, {1, 0}};
         v[2] = {center + across + along, uv.Max(), color, {1, 1}};
         v[3] = {center - across + along, {uv.x, uv.y + uv.height}, color, {0, 1}};
-        const auto first = static_cast<std::uint32_t>(i * 4);
-        std::uint32_t* index = &mesh.Indices[i * 6];
+        const auto first = static_cast<std::uint32_t>(quad * 4);
+        std::uint32_t* index = &mesh.Indices[quad * 6];
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) *index++ = first + corner;
+        ++quad;
     }
 }
 

@@ -1,14 +1,17 @@
-/// Emits, moves and draws small sprites that live for a while: sparkles, bubbles, dust. Particles start at the
-/// object with randomly picked speed, size, colour and rotation, fall with gravity, and change colour and size over
-/// their life. Randomness comes from the engine's generator and time from its clock, so a seed replays a run.
+/// Emits, moves and draws small sprites that live for a while: sparkles, bubbles, dust, paper. Particles start at
+/// the object with randomly picked speed, size, colour, rotation and picture, fall with gravity against the air's
+/// drag, may turn over like paper, and change colour and size over their life. Randomness comes from the engine's
+/// generator and time from its clock, so a seed replays a run.
 ///
-/// They are drawn as quads facing the view, tinted premultiplied; give the renderer the "Additive" material for
-/// light that adds up.
+/// They are drawn as quads facing the view, in their picture's proportions, tinted premultiplied; give the renderer
+/// the "Additive" material for light that adds up.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/base/FieldCodec.h"
 #include "engine/graphics/Gradient.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -29,10 +32,12 @@ struct RandomRange {
     float Pick() const;
 };
 
-/// A colour picked between two, along the straight line from one to the other.
+/// A colour picked between two, along the straight line from one to the other, or one of a palette.
 struct RandomColor {
     Color Min;
     Color Max;
+    /// When there are any, each pick is one of these, all equally likely, and the bounds are not used.
+    std::vector<Color> Palette;
 
     static void Reflect(TypeBuilder<RandomColor>& type);
 
@@ -41,6 +46,19 @@ struct RandomColor {
     RandomColor(Color min, Color max) : Min(min), Max(max) {}
 
     Color Pick() const;
+};
+
+/// A range is read from one number (both bounds), from [min, max] or from its fields; a colour from one colour
+/// (both bounds) or from its fields.
+template <>
+struct FieldCodec<RandomRange> : CopiedByValue<RandomRange> {
+    static void Read(const Json& json, RandomRange& value, ReadContext& context);
+    static Json Write(const RandomRange& value);
+};
+template <>
+struct FieldCodec<RandomColor> : CopiedByValue<RandomColor> {
+    static void Read(const Json& json, RandomColor& value, ReadContext& context);
+    static Json Write(const RandomColor& value);
 };
 
 /// That many particles at once, `Time` seconds into each cycle.
@@ -76,9 +94,15 @@ public:
     RandomRange StartRotation = 0;
     /// Degrees a second.
     RandomRange AngularVelocity = 0;
+    /// Turns a second about the quad's own upright axis, as a falling piece of paper turns over: its width swings
+    /// through zero, and it darkens as it is seen edge-on.
+    RandomRange FlipRate = 0;
     RandomColor StartColor;
     /// World units a second squared.
     Vec3 Gravity{0};
+    /// The part of its speed that a particle loses each second to the air (0 keeps it all): particles that burst
+    /// out slow down, and falling ones reach the speed at which drag and gravity balance.
+    float Drag = 0;
     /// Particles a second.
     float RateOverTime = 10;
     std::vector<ParticleBurst> Bursts;
@@ -93,6 +117,8 @@ public:
     float Radius = 0;
     /// Null draws plain squares.
     std::shared_ptr<Engine::Sprite> ParticleSprite;
+    /// When there are any, each particle shows one of them, picked at random, in place of `ParticleSprite`.
+    std::vector<std::shared_ptr<Engine::Sprite>> Sprites;
 
     /// Starts emitting from the beginning of a cycle, or goes on after `Pause`.
     void Play();
@@ -130,11 +156,18 @@ private:
         float Size;
         float Rotation;
         float AngularVelocity;
+        /// Turns about its upright axis, and turns a second.
+        float Flip;
+        float FlipRate;
         Color Tint;
+        /// Into `Sprites`.
+        std::uint32_t Picture;
     };
 
     void EmitOne();
     void Step(float seconds);
+    /// The quads of the particles that show `picture`, or of all of them when `Sprites` is empty.
+    void SubmitPicture(DrawList& list, const RenderView& view, const Sprite* sprite, std::size_t picture);
 
     std::vector<Particle> _particles;
     std::size_t _count = 0;

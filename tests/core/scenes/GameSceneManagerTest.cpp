@@ -250,6 +250,31 @@ TEST_F(GameSceneManagerTest, AFailedTaskIsLoggedTakesTheScreenDownAndTheQueueGoe
     }
 }
 
+TEST_F(GameSceneManagerTest, ALoadThatIsRefusedOrFailsSaysWhyToItsCaller) {
+    FakeLoadingScreen& screen = InstallScreen();
+    const auto loadWithFailure = [&](const std::string& scene, bool withScreen) {
+        Scenes().LoadSceneAsync(
+            scene, withScreen, [this, scene] { Journal.push_back(scene + " loaded"); },
+            [this, scene, &screen](const std::string& reason) {
+                Journal.push_back(scene + " failed" + (screen.IsUp ? " behind the screen" : "") +
+                                  (reason.empty() ? "" : " with a reason"));
+            });
+    };
+    loadWithFailure("Nowhere", true);
+    ASSERT_TRUE(StepUntil([&] { return !Journal.empty(); }));
+    loadWithFailure("Nowhere", false);
+    ASSERT_TRUE(StepUntil([&] { return Journal.size() == 2; }));
+    EXPECT_EQ(Logs.Take("场景Nowhere加载失败"), 2);
+
+    loadWithFailure("Home", false);
+    ASSERT_TRUE(StepUntil([&] { return Journal.size() == 3; }));
+    // Refused at once, since it is loaded.
+    loadWithFailure("Home", false);
+    EXPECT_EQ(Logs.Take("已加载名为Home的场景，无法重复加载"), 1);
+    EXPECT_THAT(Journal, ElementsAre("Nowhere failed with a reason", "Nowhere failed with a reason", "Home loaded",
+                                     "Home failed with a reason"));
+}
+
 TEST_F(GameSceneManagerTest, EveryRecordIsSavedBeforeEachLoadAndNotBeforeUnloads) {
     Load("Nowhere", false);
     Step();

@@ -1,0 +1,31 @@
+#include "game/data/CharacterConfig.h"
+
+namespace Code {
+
+CharacterConfig::CharacterConfig(const Tables& tables, bool guestOlder) : _tables(&tables) {
+    const std::string excluded = guestOlder ? "" : NewerGroup;
+    for (const auto& [id, guest] : tables.TbGuestInfo().DataMap()) {
+        if (guest->GGroup != excluded) _guestInfoMap.emplace(id, guest);
+    }
+}
+
+GuestInfoPtr CharacterConfig::Find(int guestId) const {
+    const auto found = _guestInfoMap.find(guestId);
+    return found == _guestInfoMap.end() ? nullptr : found->second;
+}
+
+const GuestInfoPtr& CharacterConfig::Get(int guestId) const {
+    const auto found = _guestInfoMap.find(guestId);
+    if (found == _guestInfoMap.end()) throw KeyNotFoundException("the guest {} is not in play", guestId);
+    return found->second;
+}
+
+std::vector<DialogueConfigPtr> CharacterConfig::GetDialogueList(int guestId) const {
+    std::vector<DialogueConfigPtr> lines;
+    for (const auto& line : _tables->TbDialogueConfig().DataList()) {
+        if (line->Id == guestId) lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace Code
