@@ -2,13 +2,13 @@
 
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
+#include "game/config/ABTesting.h"
+#include "game/managers/EffectController.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
-#include "game/config/ABTesting.h"
-#include "game/managers/EffectController.h"
 
 namespace Code {
 
