@@ -24,13 +24,13 @@ protected:
 
     Code::EyeController& MakeEyes(Json fields = Json::object()) {
         fields.update({{"eyeMaskClose", "/Closed"}, {"eyeLashes", {"/Upper", "/Lower"}}}, true);
-        const Json eyes = {{"name", "Eyes"},
-                           {"children",
-                            {{{"name", "Pupils"},
-                              {"components", {{{"type", "Code.EyeController"}, {"fields", std::move(fields)}}}}},
-                             {{"name", "Closed"}},
-                             {{"name", "Upper"}, {"active", false}},
-                             {{"name", "Lower"}}}}};
+        const Json eyes = {
+            {"name", "Eyes"},
+            {"children",
+             {{{"name", "Pupils"}, {"components", {{{"type", "Code.EyeController"}, {"fields", std::move(fields)}}}}},
+              {{"name", "Closed"}},
+              {{"name", "Upper"}, {"active", false}},
+              {{"name", "Lower"}}}}};
         _made.emplace(eyes, [](const std::string& address, const std::type_info&) -> std::shared_ptr<Engine::Asset> {
             throw Engine::Error("no asset {}", address);
         });
