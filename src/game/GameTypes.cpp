@@ -9,6 +9,7 @@
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/painting/Pixels2Draw.h"
 
 namespace Code {
 
@@ -22,6 +23,7 @@ void RegisterTypes() {
     Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::Pixels2Draw>();
 }
 
 }  // namespace Code

@@ -4,6 +4,7 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/managers/EffectManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/GameSceneController.h"
 #include "game/managers/HomeScreen.h"
@@ -26,6 +27,7 @@ std::vector<Init::Manager> Init::Managers() {
         Manager::Of<GameManager>(),          // the game state, at once
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
+        Manager::Of<EffectManager>(),        // starts loading the effects, at once
     };
 }
 

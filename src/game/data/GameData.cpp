@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Game.h"
+#include "engine/scene/Runtime.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/RoomsEventDefine.h"
+#include "game/managers/GameStoryManager.h"
 
 namespace Code {
 
@@ -157,7 +160,11 @@ void GameData::AddActorExp(int exp) {
 }
 
 void GameData::PlayTitleStory(int level) {
-    (void)(ConstantPool::StoryPrefix_Actor + level);
+    const Ref<Component>& host = Game::Instance().Behaviour();
+    Scope& work = host ? *host : Engine::Runtime::Current().Work();
+    // Whether the story plays or was shown already, the bar has been refreshed above; its end refreshes it again.
+    work.Run(GameStoryManager::Instance().StoryAble(ConstantPool::StoryPrefix_Actor + level,
+                                                    [] { RoomsEventDefine::RoomsItemUnlock::SendEventMessage(); }));
 }
 
 void GameData::RequestModelRenders(int /*portraitGuestId*/, bool /*withHeads*/) {}
