@@ -5,6 +5,11 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/screens/RewardEffectItem.h"
+#include "game/screens/RewardEffectMoveController.h"
+#include "game/screens/UIGameComplete.h"
+#include "game/screens/UIGoldController.h"
+#include "game/screens/UIStepComplete.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -24,6 +29,11 @@ void RegisterTypes() {
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
     Add<Code::Pixels2Draw>();
+    Add<Code::RewardEffectItem>();
+    Add<Code::RewardEffectMoveController>();
+    Add<Code::UIGoldController>();
+    Add<Code::UIStepComplete>();
+    Add<Code::UIGameComplete>();
 }
 
 }  // namespace Code
