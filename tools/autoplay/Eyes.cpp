@@ -314,8 +314,7 @@ std::vector<std::string> Eyes::Panels() const {
         const SceneObject* object = seen.Object.Get();
         if (!object) continue;
         const SceneObject* parent = object->Parent();
-        const bool isPanel = parent && parent->Parent() && !parent->Parent()->Parent() &&
-                             parent->Parent()->Name() == "UIManager" &&
+        const bool isPanel = parent && parent->Parent() && parent->Parent()->Name() == "UIManager" &&
                              std::ranges::find(layers, parent->Name()) != layers.end();
         // Other UI trees at the top of the world: the patch window, the house ads.
         const bool isOtherRoot = !parent && object->GetLayer() == Engine::Layer::UI && object->Name() != "UIManager";

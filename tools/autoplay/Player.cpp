@@ -24,6 +24,8 @@ constexpr float ShotSettle = 0.6f;
 constexpr float ListRetry = 8;
 /// Frames that a step may go unrecognised (a tool moving off and on) before its playbook is dropped.
 constexpr int ForgetFrames = 30;
+/// Game seconds that the step left behind may still be seen leaving (its tool going back to the rack).
+constexpr float LeavingSeconds = 3;
 /// What the house ads say once the reward is earned.
 constexpr std::string_view RewardEarned = "Reward earned!";
 
@@ -179,6 +181,8 @@ std::optional<Gesture> Player::Panels(const Eyes& screen) {
 
 std::optional<Gesture> Player::Step(const Eyes& screen) {
     const PlaybookEntry* entry = Playbooks::Recognise(screen);
+    if (entry != _leftEntry || _clock - _leftAt > LeavingSeconds) _leftEntry = nullptr;
+    if (entry && entry == _leftEntry) return std::nullopt;
     if (!entry) {
         if (_playbook && ++_unrecognisedFrames > ForgetFrames) {
             _playbook.reset();
@@ -210,6 +214,10 @@ std::optional<Gesture> Player::MakeOver(const Eyes& screen) {
     for (const std::string_view path : {Paths::GameComplete, Paths::StepComplete, Paths::Next}) {
         if (auto tap = TapOn(screen.Button(path))) {
             // The step is over: its playbook goes with it.
+            if (_playbookEntry) {
+                _leftEntry = _playbookEntry;
+                _leftAt = _clock;
+            }
             _playbook.reset();
             _playbookEntry = nullptr;
             _tappedList = nullptr;
