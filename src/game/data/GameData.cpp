@@ -1,7 +1,8 @@
 #include "game/data/GameData.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <iterator>
+#include <limits>
 
 #include "core/Game.h"
 #include "engine/scene/Runtime.h"
@@ -145,7 +146,10 @@ float GameData::GetActorExp() const {
 }
 
 void GameData::AddActorExp(int exp) {
-    if (exp > 0) ActorExpUp += exp;
+    if (exp > 0) {
+        ActorExpUp = static_cast<int>(
+            std::min<long long>(static_cast<long long>(ActorExpUp) + exp, std::numeric_limits<int>::max()));
+    }
     RoomsEventDefine::RoomsItemUnlock::SendEventMessage();
 
     const TbActorInfo& titles = _tables->TbActorInfo();
