@@ -5,12 +5,22 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/visit/BaseBeautyProp.h"
+#include "game/visit/BaseStepData.h"
+#include "game/visit/BeautyProp.h"
+#include "game/visit/CharacterController.h"
+#include "game/visit/EyeController.h"
 
 namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
     Add<Code::Init>();
+    Add<Code::BaseStepData>();
+    Add<Code::BaseBeautyProp>();
+    Add<Code::CharacterController>();
+    Add<Code::EyeController>();
+    Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
     Add<Code::Pixels2Draw>();
