@@ -78,8 +78,11 @@ void Player::Watch(const Eyes& screen) {
         _isShotDue = true;
     }
     if (!_isGoalReached && !_stuck && _clock - _changedAt > _options.StuckSeconds) {
-        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}\n{}",
-                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove, screen.Describe());
+        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}; {}\n{}",
+                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove,
+                             _playbookEntry ? "the step was played by the playbook " + _playbookEntry->Name
+                                            : "no playbook knew the step",
+                             screen.Describe());
     }
     if (_isShotDue && _clock - _changedAt >= ShotSettle) {
         _isShotDue = false;
