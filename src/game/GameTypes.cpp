@@ -5,6 +5,11 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/screens/AdPrompt.h"
+#include "game/screens/FingerTips.h"
+#include "game/screens/GameStepItem.h"
+#include "game/screens/UIMsgAds.h"
+#include "game/screens/UIMsgAds2Gold.h"
 
 namespace Code {
 
@@ -13,6 +18,11 @@ void RegisterTypes() {
     Add<Code::Init>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Core::AdPrompt>();
+    Add<Core::UIMsgAds>();
+    Add<Core::UIMsgAds2Gold>();
+    Add<Code::GameStepItem>();
+    Add<Code::FingerTips>();
     Add<Code::Pixels2Draw>();
 }
 
