@@ -10,12 +10,22 @@
 #include "game/screens/GameStepItem.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
+#include "game/visit/BaseBeautyProp.h"
+#include "game/visit/BaseStepData.h"
+#include "game/visit/BeautyProp.h"
+#include "game/visit/CharacterController.h"
+#include "game/visit/EyeController.h"
 
 namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
     Add<Code::Init>();
+    Add<Code::BaseStepData>();
+    Add<Code::BaseBeautyProp>();
+    Add<Code::CharacterController>();
+    Add<Code::EyeController>();
+    Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
     Add<Core::AdPrompt>();
