@@ -8,6 +8,7 @@
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
 #include "game/screens/GameStepItem.h"
+#include "game/screens/UIBtnHome.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -33,6 +34,7 @@ void RegisterTypes() {
     Add<Core::UIMsgAds2Gold>();
     Add<Code::GameStepItem>();
     Add<Code::FingerTips>();
+    Add<Code::UIBtnHome>();
     Add<Code::Pixels2Draw>();
 }
 

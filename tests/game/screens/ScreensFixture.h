@@ -22,6 +22,8 @@
 #include "engine/package/PackageManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/GameAudioData.h"
+#include "game/managers/GameAudioManager.h"
 #include "loader/Init.h"
 #include "sdk/RecordingAnalytics.h"
 #include "sdk/SDKManager.h"
@@ -97,6 +99,18 @@ protected:
         _host->GetObject().KeepAcrossScenes();
     }
 
+    /// The engine goes first, so that nothing it ends can reach the fixture's records.
+    void TearDown() override { Quit(); }
+
+    /// Brings the sound up, so that what the screens play can be counted.
+    void StartAudio() {
+        _audioSettings = Code::GameAudioData::Create();
+        Code::GameAudioManager::Instance().SetUp(*_audioSettings);
+        ASSERT_TRUE(StepUntil([] { return Code::GameAudioManager::Instance().Initialized(); }, 10));
+    }
+    /// The one-shot sounds playing now: a button's click still plays in the frame after the tap.
+    static std::size_t SoundsPlaying() { return Code::GameAudioManager::Instance().CountTracked(); }
+
     static void OpenDisplay(Engine::Vec2i size) {
         try {
             Engine::Display::Open({.Title = "Screens", .Size = size, .Hidden = true});
@@ -155,6 +169,7 @@ protected:
 
 private:
     Engine::Component* _host = nullptr;
+    std::unique_ptr<Code::GameAudioData> _audioSettings;
 };
 
 }  // namespace Testing
