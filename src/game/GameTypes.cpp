@@ -4,6 +4,8 @@
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
+#include "game/visit/GameController.h"
 
 namespace Code {
 
@@ -12,6 +14,8 @@ void RegisterTypes() {
     Add<Code::Init>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::GameController>();
+    Add<Code::Fsm_BaseBeautyPropNode>();
 }
 
 }  // namespace Code
