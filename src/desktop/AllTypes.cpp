@@ -1,5 +1,7 @@
 #include "desktop/AllTypes.h"
 
+#include <mutex>
+
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -9,11 +11,15 @@
 namespace Desktop {
 
 void RegisterAllTypes() {
-    Engine::RegisterTypes();
-    SDK::RegisterTypes();
-    Core::RegisterTypes();
-    Loader::RegisterTypes();
-    Code::RegisterTypes();
+    // The registry belongs to the process: a second launch finds it filled.
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        Engine::RegisterTypes();
+        SDK::RegisterTypes();
+        Core::RegisterTypes();
+        Loader::RegisterTypes();
+        Code::RegisterTypes();
+    });
 }
 
 }  // namespace Desktop

@@ -1,38 +1,17 @@
 // The desktop program: reads the options, opens the window and runs the frame loop until the window closes.
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <thread>
-#include <utility>
 
 #include <CLI/CLI.hpp>
 
-#include "desktop/AllTypes.h"
-#include "desktop/JavaStandIns.h"
+#include "desktop/GameLaunch.h"
 #include "desktop/Launch.h"
-#include "desktop/sdk/SdkStandIns.h"
-#include "engine/audio/Mixer.h"
-#include "engine/base/Environment.h"
-#include "engine/base/Error.h"
-#include "engine/base/Log.h"
-#include "engine/base/Service.h"
-#include "engine/graphics/Display.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/World.h"
-#include "engine/services/JavaBridge.h"
-#include "loader/BuiltInResources.h"
-#include "sdk/StartHooks.h"
 
 namespace {
-
-/// The first scene, among the resources: it boots the game.
-constexpr const char* BootScene = "Boot";
 
 void RunLoop(Engine::Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
@@ -60,26 +39,11 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Desktop::RegisterAllTypes();
-        Engine::Environment folders = Desktop::ResolveFolders(options);
-        Engine::Log::SetFile(folders.DataDir / "salon.log");
-        Engine::Runtime runtime(
-            {.Folders = std::move(folders), .Seed = std::random_device{}(), .Date = std::chrono::system_clock::now()});
-        auto& display =
-            Engine::Display::Open({.Title = "Veylin's Salon", .Size = Desktop::WindowSize(options), .Hidden = false});
-        Engine::Service<Engine::Input>();
-        Engine::Service<Engine::Mixer>().OpenSoundCard();
-        Engine::Service<Engine::Graphics>();
-        Desktop::RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
-        Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
-
-        (void)display;
-
-        SDK::AddStartHooks(runtime);
-        runtime.RunStartHooks();
-        const std::shared_ptr<Engine::Template> boot = Loader::BuiltInResources::LoadTemplate(BootScene);
-        Engine::Service<Engine::World>().LoadScene(BootScene, *boot, Engine::LoadSceneMode::Single);
-        RunLoop(runtime);
+        Desktop::GameLaunch launch({.Folders = Desktop::ResolveFolders(options),
+                                    .Seed = std::random_device{}(),
+                                    .Date = std::chrono::system_clock::now(),
+                                    .WindowSize = Desktop::WindowSize(options)});
+        RunLoop(launch.Runtime());
     } catch (const std::exception& error) {
         std::cerr << "salon: " << error.what() << '\n';
         return 1;

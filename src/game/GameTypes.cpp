@@ -6,16 +6,28 @@
 #include "game/managers/EffectController.h"
 #include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/GameController.h"
+#include "game/painting/Pixels2Draw.h"
+#include "game/visit/BaseBeautyProp.h"
+#include "game/visit/BaseStepData.h"
+#include "game/visit/BeautyProp.h"
+#include "game/visit/CharacterController.h"
+#include "game/visit/EyeController.h"
 
 namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
     Add<Code::Init>();
+    Add<Code::BaseStepData>();
+    Add<Code::BaseBeautyProp>();
+    Add<Code::CharacterController>();
+    Add<Code::EyeController>();
+    Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
+    Add<Code::Pixels2Draw>();
 }
 
 }  // namespace Code

@@ -110,16 +110,20 @@ std::span<Color32> PixelTexture::EditPixels() {
     return _pixels;
 }
 
+std::span<Color32> PixelTexture::EditPixels(int x, int y, int width, int height) {
+    CheckReadable();
+    CheckBlock(x, y, width, height);
+    MarkChanged(x, y, width, height);
+    return _pixels;
+}
+
 void PixelTexture::SetPixels(std::span<const Color32> pixels) {
     SetPixels(0, 0, Width(), Height(), pixels);
 }
 
 void PixelTexture::SetPixels(int x, int y, int width, int height, std::span<const Color32> pixels) {
     CheckReadable();
-    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > Width() || y + height > Height()) {
-        throw Error("the block at ({}, {}) of {}×{} does not fit texture \"{}\" of {}×{}", x, y, width, height, Name(),
-                    Width(), Height());
-    }
+    CheckBlock(x, y, width, height);
     if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         throw Error("a block of {}×{} needs {} pixels, not {}", width, height, width * height, pixels.size());
     }
@@ -131,6 +135,13 @@ void PixelTexture::SetPixels(int x, int y, int width, int height, std::span<cons
         }
     }
     MarkChanged(x, y, width, height);
+}
+
+void PixelTexture::CheckBlock(int x, int y, int width, int height) const {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > Width() || y + height > Height()) {
+        throw Error("the block at ({}, {}) of {}×{} does not fit texture \"{}\" of {}×{}", x, y, width, height, Name(),
+                    Width(), Height());
+    }
 }
 
 void PixelTexture::MarkChanged(int x, int y, int width, int height) {

@@ -36,6 +36,10 @@ public:
     std::span<const Color32> GetPixels() const;
     /// Writes into the pixels directly; marks all of them changed.
     std::span<Color32> EditPixels();
+    /// All the pixels to write into directly, like `EditPixels()`, but marking only the block given (which may be
+    /// empty) as changed; the caller keeps its writes within the blocks it marks. Painting a few texels of a large
+    /// texture this way uploads just those. Throws for a block that does not fit.
+    std::span<Color32> EditPixels(int x, int y, int width, int height);
     /// Replaces all the pixels; their number must be width × height.
     void SetPixels(std::span<const Color32> pixels);
     /// Replaces a block, given row by row from its bottom row.
@@ -54,6 +58,7 @@ public:
 
 private:
     void CheckReadable() const;
+    void CheckBlock(int x, int y, int width, int height) const;
     void MarkChanged(int x, int y, int width, int height);
 
     mutable std::vector<Color32> _pixels;

@@ -1,10 +1,14 @@
 #include "game/data/GameData.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <iterator>
+#include <limits>
 
+#include "core/Game.h"
+#include "engine/scene/Runtime.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/RoomsEventDefine.h"
+#include "game/managers/GameStoryManager.h"
 
 namespace Code {
 
@@ -142,7 +146,10 @@ float GameData::GetActorExp() const {
 }
 
 void GameData::AddActorExp(int exp) {
-    if (exp > 0) ActorExpUp += exp;
+    if (exp > 0) {
+        ActorExpUp = static_cast<int>(
+            std::min<long long>(static_cast<long long>(ActorExpUp) + exp, std::numeric_limits<int>::max()));
+    }
     RoomsEventDefine::RoomsItemUnlock::SendEventMessage();
 
     const TbActorInfo& titles = _tables->TbActorInfo();
@@ -157,7 +164,11 @@ void GameData::AddActorExp(int exp) {
 }
 
 void GameData::PlayTitleStory(int level) {
-    (void)(ConstantPool::StoryPrefix_Actor + level);
+    const Ref<Component>& host = Game::Instance().Behaviour();
+    Scope& work = host ? *host : Engine::Runtime::Current().Work();
+    // Whether the story plays or was shown already, the bar has been refreshed above; its end refreshes it again.
+    work.Run(GameStoryManager::Instance().StoryAble(ConstantPool::StoryPrefix_Actor + level,
+                                                    [] { RoomsEventDefine::RoomsItemUnlock::SendEventMessage(); }));
 }
 
 void GameData::RequestModelRenders(int /*portraitGuestId*/, bool /*withHeads*/) {}

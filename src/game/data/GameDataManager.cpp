@@ -4,11 +4,11 @@
 
 #include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
-#include "engine/scene/World.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/Feature.h"
 #include "game/config/GameTool.h"
 #include "game/config/UserEventDefine.h"
+#include "game/managers/GameSceneController.h"
 #include "sdk/SDKManager.h"
 
 namespace Code {
@@ -70,7 +70,7 @@ void GameDataManager::PlayMax() {
         return;
     }
     UIManager::Instance().PopAll();
-    const bool isInSalon = Engine::Service<Engine::World>().ActiveScene().Name() == ConstantPool::MainScene;
+    const bool isInSalon = GameSceneController::Instance().CurrentSceneName() == ConstantPool::MainScene;
     UserEventDefine::ChangeScene::SendEventMessage(isInSalon ? ConstantPool::Home2MainScene : ConstantPool::MainScene,
                                                    guestId);
 }

@@ -40,6 +40,19 @@ TEST(PixelTextureTest, TracksTheRectangleThatChanged) {
     EXPECT_EQ(texture.ChangedArea(), Rect{});
 }
 
+TEST(PixelTextureTest, EditingABlockMarksThatBlockAlone) {
+    PixelTexture texture(16, 8);
+    std::span<Color32> pixels = texture.EditPixels(0, 0, 0, 0);
+    EXPECT_EQ(texture.ChangedArea(), Rect{});
+    pixels[5 + 3 * 16] = {7, 7, 7, 7};
+    pixels[6 + 4 * 16] = {8, 8, 8, 8};
+    texture.EditPixels(5, 3, 2, 2);
+    EXPECT_EQ(texture.ChangedArea(), (Rect{5, 3, 2, 2}));
+    EXPECT_EQ(texture.GetPixel(6, 4), (Color32{8, 8, 8, 8}));
+    EXPECT_THROW(texture.EditPixels(15, 0, 2, 1), Engine::Error);
+    EXPECT_THROW(PixelTexture(4, 4, Engine::TextureFormat::Rgba8, false).EditPixels(0, 0, 1, 1), Engine::Error);
+}
+
 TEST(PixelTextureTest, RefusesWhatDoesNotFit) {
     PixelTexture texture(4, 4);
     EXPECT_THROW(texture.GetPixel(4, 0), Engine::Error);

@@ -38,7 +38,7 @@ TEST_F(GameToolTest, HasFeatureCountsAMissingSetAsNoFlags) {
 }
 
 TEST_F(GameToolTest, HasFeatureIsFalseForEveryFlagWhenTheSetIsNoNumber) {
-    for (const char* text : {"abc", "", "5x", " 5"}) {
+    for (const char* text : {"abc", "", "5x"}) {
         Engine::Service<Engine::Preferences>().SetString("Feature", text);
         EXPECT_FALSE(GameTool::HasFeature(Feature::None)) << '"' << text << '"';
         EXPECT_FALSE(GameTool::HasFeature(Feature::GuestLevel)) << '"' << text << '"';

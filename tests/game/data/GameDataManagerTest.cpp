@@ -11,11 +11,13 @@
 #include "engine/services/Preferences.h"
 #include "game/config/ABTesting.h"
 #include "game/config/ConstantPool.h"
+#include "game/config/RoomsEventDefine.h"
 #include "game/config/UserEventDefine.h"
 #include "game/data/DataFixture.h"
 #include "game/data/FixtureTables.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStoryData.h"
+#include "game/managers/GameStoryManager.h"
 #include "sdk/SDKManager.h"
 
 namespace Testing {
@@ -214,6 +216,25 @@ TEST_F(GameDataManagerTest, EveryRecordSurvivesAQuitAndARelaunch) {
     EXPECT_TRUE(Hub().AudioData().VibrateIsOff);
     EXPECT_TRUE(Hub().GameSystemData().IsPending(Code::RedDotHint::Home2Rooms));
     EXPECT_THAT(Code::GameStoryData::Create()->WaitTriggers, ElementsAre(Pair(1002, false), Pair(3001, true)));
+}
+
+TEST_F(GameDataManagerTest, TheSecondAndThirdTitlesPlayTheirStoryWhichRefreshesTheBarWhenItEnds) {
+    rows.Titles = Titles({10, 10, 10});
+    SetUpHub();
+    Code::GameStoryManager::Instance().Init();
+    auto& data = Hub().GameData();
+    const auto announced = std::make_shared<std::vector<int>>();
+    Core::EventManager::Instance().AddListener<Code::RoomsEventDefine::RoomsItemUnlock>(
+        Core::EventListener([announced, &data](const Core::IEventMessage&) { announced->push_back(data.ActorLevel); }));
+
+    data.AddActorExp(10);
+    EXPECT_THAT(*announced, ElementsAre(1, 2, 2)) << "at once, after the level-up, and when story 1002 has ended";
+    EXPECT_FALSE(Code::GameStoryManager::Instance().GameStoryData().WaitTriggers.at(1002));
+
+    announced->clear();
+    data.AddActorExp(10);
+    EXPECT_THAT(*announced, ElementsAre(2, 3)) << "the table has no story 1003";
+    EXPECT_EQ(Logs.Take("重复剧情模式:1003"), 1);
 }
 
 TEST_F(GameDataManagerTest, StoriesStayPendingUntilShownOnce) {
