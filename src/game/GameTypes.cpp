@@ -4,14 +4,14 @@
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
-#include "game/visit/Fsm_BaseBeautyPropNode.h"
-#include "game/visit/GameController.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
+#include "game/visit/GameController.h"
 
 namespace Code {
 

@@ -417,8 +417,8 @@ void Fsm_BaseBeautyPropNode::ClearRecord() {
 void Fsm_BaseBeautyPropNode::ShowSkip() {
     if (!_entered || _isCompleteNode || _skipOffered || !HasStepData()) return;
     _skipOffered = true;
-    const SDK::UnRegisterHandle handle = SDK::SDKManager::OnLoadRewardedAd().RegisterWithInitValue(
-        Listener<bool>(Entry().Bind([this](bool isReady) {
+    const SDK::UnRegisterHandle handle =
+        SDK::SDKManager::OnLoadRewardedAd().RegisterWithInitValue(Listener<bool>(Entry().Bind([this](bool isReady) {
             if (!isReady || _wait || !_entered) return;
             _skipShown = true;
             UIEventDefine::LookAds2SkipButton::SendEventMessage(true);
@@ -436,7 +436,8 @@ void Fsm_BaseBeautyPropNode::ShowFingerTips(EFingerPath path, bool show) {
     if (slot < std::size(_fingerShown)) {
         if (show && !_fingerShown[slot]) {
             Entry().OnEnd([this, path, slot] {
-                if (std::exchange(_fingerShown[slot], false)) UIEventDefine::ShowFingerTips::SendEventMessage(path, false);
+                if (std::exchange(_fingerShown[slot], false))
+                    UIEventDefine::ShowFingerTips::SendEventMessage(path, false);
             });
         }
         _fingerShown[slot] = show;

@@ -22,8 +22,8 @@
 #include "game/managers/GameSceneController.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
-#include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/FsmGameStep0_MoveCharacter.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/IGameScreen.h"
 #include "game/visit/ISalonTalk.h"
 #include "sdk/SDKManager.h"
@@ -44,7 +44,8 @@ Task<Ref<BaseUIPanel>> PushPanel(std::string className) {
 }  // namespace
 
 void GameController::Reflect(TypeBuilder<GameController>& type) {
-    type.Field("_camera", &GameController::_camera)
+    type.Base<Component>()
+        .Field("_camera", &GameController::_camera)
         .Field("_root", &GameController::_root)
         .Field("_beautyProp", &GameController::_beautyProp)
         .Field("_bg", &GameController::_bg)
@@ -89,8 +90,7 @@ void GameController::SetHalfIndex(int index) {
 
 bool GameController::NamesNode(int fullIndex, int halfIndex) const {
     const auto stage = _guestPropNodeMap.find(fullIndex);
-    return stage != _guestPropNodeMap.end() && halfIndex >= 0 &&
-           halfIndex < static_cast<int>(stage->second.size());
+    return stage != _guestPropNodeMap.end() && halfIndex >= 0 && halfIndex < static_cast<int>(stage->second.size());
 }
 
 const Code::GuestInfo& GameController::GuestInfo() const {
@@ -167,7 +167,9 @@ void GameController::OnDestroy() {
 
 GameController::Panels GameController::DefaultPanels() const {
     return {
-        .Screen = [name = _screenPanel]() -> Task<Ref<Component>> { co_return Ref<Component>(co_await PushPanel(name)); },
+        .Screen = [name = _screenPanel]() -> Task<Ref<Component>> {
+            co_return Ref<Component>(co_await PushPanel(name));
+        },
         .Talk = [name = _talkPanel](Ref<Transform> chat) -> Task<> {
             const Ref<BaseUIPanel> panel = co_await PushPanel(name);
             auto* talk = dynamic_cast<ISalonTalk*>(panel.Get());

@@ -27,8 +27,7 @@ public:
     /// The groups are the named values of the enumeration, in ascending order.
     template <class E>
         requires std::is_enum_v<E>
-    MultipleStrategy(const GuestInfo& guest, const PropInfo& prop, std::type_identity<E> /*groups*/,
-                     Callback sendEvent)
+    MultipleStrategy(const GuestInfo& guest, const PropInfo& prop, std::type_identity<E> /*groups*/, Callback sendEvent)
         : MultipleStrategy(guest, prop, GroupNames<E>(), std::move(sendEvent)) {}
 
     Code::SelectMode SelectMode() const override { return Code::SelectMode::Multiple; }

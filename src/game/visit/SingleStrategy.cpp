@@ -24,6 +24,7 @@ int GuestItemCount(const GuestInfo& guest, const PropInfo& prop) {
 }  // namespace
 
 SingleStrategy::SingleStrategy(const GuestInfo& guest, const PropInfo& prop, Callback sendEvent)
-    : SingleStrategy(std::move(sendEvent), GuestItemCount(guest, prop), AssetPath::GetPropIconPath(guest.Id, prop.Name)) {}
+    : SingleStrategy(std::move(sendEvent), GuestItemCount(guest, prop),
+                     AssetPath::GetPropIconPath(guest.Id, prop.Name)) {}
 
 }  // namespace Code

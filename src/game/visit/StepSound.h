@@ -33,8 +33,8 @@ public:
     void Release();
 
     bool IsPlaying() const;
-    /// Whether a source is borrowed now.
-    bool HasSource() const { return static_cast<bool>(_source); }
+    /// The borrowed source; empty when none is.
+    const Ref<AudioSource>& Source() const { return _source; }
     ClipType Clip() const { return _clip; }
 
 private:

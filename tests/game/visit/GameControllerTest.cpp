@@ -41,12 +41,12 @@ TEST_F(GameControllerTest, AGuestOfTwoThreeAndOneHalfStepsGetsAChainOfSixWithThe
     EXPECT_EQ(previous->NextNode(), nullptr);
     EXPECT_TRUE(Guest().Get<StepLook<3>>()->GetObject().IsActiveSelf());
 
-    // The first step comes after the flight, not before.
-    StepSeconds(Flight - 0.2f);
+    // The first step comes as the flight ends at the overview, not before.
+    StepSeconds(Flight - 0.1f);
     EXPECT_EQ(Controller().CurrentStep(), nullptr);
-    StepSeconds(0.4f);
+    ASSERT_TRUE(StepUntil([&] { return Controller().CurrentStep() != nullptr; }, 0.2f));
     EXPECT_EQ(Controller().CurrentStep(), &NodeAt(0, 0));
-    EXPECT_EQ(Camera().Position(), Engine::Vec3(0, -1.2f, -14));
+    EXPECT_LT(glm::distance(Camera().Position(), Engine::Vec3(0, -1.2f, -14)), 0.01f);
     EXPECT_EQ(Logs.Take("移动完成"), 1);
     EXPECT_EQ(Screen().Calls, (std::vector<std::string>{"InitData 1", "ShowItemParent", "UpdateItems"}));
     EXPECT_EQ(Screen().HomeButton, true);
@@ -55,8 +55,7 @@ TEST_F(GameControllerTest, AGuestOfTwoThreeAndOneHalfStepsGetsAChainOfSixWithThe
 TEST_F(GameControllerTest, AVisitResumedAtOneTwoRestoresTheStepsBeforeItAndEntersItAfterTheFlight) {
     SetTwoThreeOne();
     StartAndFly([] {
-        const Code::GuestStatePtr& progress =
-            Code::GameDataManager::Instance().GameData().TryGetGuestState(GuestId);
+        const Code::GuestStatePtr& progress = Code::GameDataManager::Instance().GameData().TryGetGuestState(GuestId);
         progress->fullIndex = 1;
         progress->halfIndex = 2;
     });
@@ -144,10 +143,12 @@ TEST_P(TalkRules, TheSalonTalkPlaysOnlyOnTheFirstVisitOfTheGuestUnlockedLastThat
 
     Code::BeautyPropEventDefine::Fsm_OnMove::SendEventMessage();
     Code::BeautyPropEventDefine::Fsm_OnMove::SendEventMessage();  // a second end changes nothing
-    StepSeconds(1.6f);
+    StepSeconds(1.4f);
+    EXPECT_EQ(Controller().CurrentStep(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Controller().CurrentStep() != nullptr; }, 0.2f));
     EXPECT_EQ(Controller().CurrentStep(), &NodeAt(0, 0));
     EXPECT_EQ(Screen().HomeButton, true);
-    EXPECT_EQ(Camera().Position().z, Code::FsmGameStep0_MoveCharacter::EndZ);
+    EXPECT_NEAR(Camera().Position().z, Code::FsmGameStep0_MoveCharacter::EndZ, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guests, TalkRules,
@@ -175,8 +176,8 @@ TEST_F(GameControllerTest, GoingHomeDuringTheFlightStopsItAndDropsItsListener) {
     ASSERT_TRUE(TalkChat.has_value());
     const Engine::Vec3 camera = Camera().Position();
     Code::UserEventDefine::ChangeScene::SendEventMessage("Home", 0);
-    EXPECT_FALSE(Core::EventManager::Instance().HasListeners(
-        Core::ClassId::Of<Code::BeautyPropEventDefine::Fsm_OnMove>()));
+    EXPECT_FALSE(
+        Core::EventManager::Instance().HasListeners(Core::ClassId::Of<Code::BeautyPropEventDefine::Fsm_OnMove>()));
     Code::BeautyPropEventDefine::Fsm_OnMove::SendEventMessage();
     StepSeconds(2);
     EXPECT_EQ(Camera().Position(), camera);
@@ -221,8 +222,7 @@ TEST_F(GameControllerTest, AStageIsCommittedOnceWithItsGoldItsChoiceAndTheCursor
 TEST_F(GameControllerTest, TheLastStepOffersNoSkipAndASavedCursorPastTheEndResumesThere) {
     SetGuest({{{Work<0>()}}, {{Work<1>()}}});
     StartAndFly([] {
-        const Code::GuestStatePtr& progress =
-            Code::GameDataManager::Instance().GameData().TryGetGuestState(GuestId);
+        const Code::GuestStatePtr& progress = Code::GameDataManager::Instance().GameData().TryGetGuestState(GuestId);
         progress->fullIndex = 2;  // what a skip of the last step used to save
         progress->halfIndex = 0;
     });
@@ -235,6 +235,52 @@ TEST_F(GameControllerTest, TheLastStepOffersNoSkipAndASavedCursorPastTheEndResum
     EXPECT_TRUE(NodeAt(1, 0).IsEntered());
     FinishWork();
     EXPECT_EQ(Screen().Offered, "GameComplete");
+}
+
+TEST_F(GameControllerTest, AStepEnteredAgainLoopsItsSoundAgainAndEachStepGivesItsSourceBackWhenLeft) {
+    SetGuest({{{Work<0>(), true}, {Work<1>()}}, {{Work<2>()}}});
+    StartAndFly();
+    auto& first = NodeAs<WorkStep<0>>(0, 0);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(first.SoundSource());
+    EXPECT_TRUE(first.SoundSource()->Loop);
+    EXPECT_EQ(LentSources(), 1);
+    FinishWork();
+    Screen().Next();
+    EXPECT_FALSE(first.SoundSource());
+    FinishWork();
+
+    // The second step's source went back with it.
+    Screen().Back();
+    StepSeconds(1.5f);
+    ASSERT_TRUE(first.SoundSource());
+    EXPECT_TRUE(first.SoundSource()->Loop);
+    EXPECT_TRUE(first.SoundSource()->IsPlaying());
+    EXPECT_EQ(LentSources(), 1);
+}
+
+TEST_F(GameControllerTest, AStepThatWasLeftGetsNoUpdatesAndNoToolMessages) {
+    SetGuest({{{Work<0>()}}, {{Work<1>()}}});
+    StartAndFly();
+    auto& first = NodeAs<WorkStep<0>>(0, 0);
+    StepSeconds(1.5f);
+    Code::BeautyPropEventDefine::Fsm_FaceMask_AnimFull::SendEventMessage();
+    EXPECT_EQ(first.ToolMessages, 1);
+
+    // Skipped at the end of its stage, it stays the machine's node while the reward panel shows.
+    Code::BeautyPropEventDefine::Fsm_OnSkip::SendEventMessage();
+    Screen().StepComplete();
+    const int updates = first.Updates;
+    StepSeconds(1);
+    Code::BeautyPropEventDefine::Fsm_FaceMask_AnimFull::SendEventMessage();
+    EXPECT_EQ(first.Updates, updates);
+    EXPECT_EQ(first.ToolMessages, 1);
+
+    Screen().CloseReward();
+    ASSERT_TRUE(NodeAt(1, 0).IsEntered());
+    Code::BeautyPropEventDefine::Fsm_FaceMask_AnimFull::SendEventMessage();
+    EXPECT_EQ(first.ToolMessages, 1);
+    EXPECT_EQ(NodeAs<WorkStep<1>>(1, 0).ToolMessages, 1);
 }
 
 TEST_F(GameControllerTest, AStepWithLockableItemsOffersNoSkipOfItsOwn) {

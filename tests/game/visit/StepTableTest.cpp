@@ -29,6 +29,10 @@ struct StepRow {
     std::function<void(StepTable&, int item)> Choose;
 };
 
+void PrintTo(const StepRow& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class StepTable : public VisitFixture, public ::testing::WithParamInterface<StepRow> {
 public:
     using VisitFixture::LookOf;
@@ -53,7 +57,9 @@ public:
     Code::Fsm_BaseBeautyPropNode& Tested() const { return NodeAt(1, 0); }
 
     /// The list of a choice step, once its camera move is over.
-    void WaitForList() { ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3)); }
+    void WaitForList() {
+        ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    }
 };
 
 /// Says what still runs of the visit once it has ended: listeners on the bus for the visit's messages.
@@ -103,13 +109,15 @@ TEST_P(StepTable, ASkipAtEachMomentLeavesNothingOfTheStepRunning) {
         const std::string look = Row().Look(*this);
 
         // Whatever the step had under way never comes: no move of the camera, no shut eyes, no report.
-        StepSeconds(3);
+        StepSeconds(1.5f);
         EXPECT_EQ(Camera().LocalPosition(), WorkStep<2>::CameraSpot());
         EXPECT_TRUE(Guest().EyeController->IsOpen());
-        EXPECT_EQ(Screen().Count("Next"), 0);
         EXPECT_EQ(Row().Look(*this), look);
+        ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 5));
+        EXPECT_EQ(Screen().Offered, "StepComplete+Back");
+        EXPECT_EQ(Screen().Count("Next"), 0);
 
-        // B's next button hands over, and a resume shows the look of the skip.
+        // B's stage is committed, and a resume shows the look of the skip.
         Screen().StepComplete();
         Screen().CloseReward();
         QuitAndResume();
@@ -158,6 +166,23 @@ TEST_P(StepTable, AChoiceMadeAgainMidwayIsTheOneWornAndRecorded) {
     EXPECT_EQ(Row().Look(*this), look);
 }
 
+TEST_P(StepTable, AChoiceMadeOnComingBackReplacesTheRecord) {
+    if (!Row().Choose) GTEST_SKIP() << "the step offers no choice";
+    EnterTheStep();
+    Row().Finish(*this);
+    Screen().Next();
+    FinishFiller();
+    Screen().Back();
+    Row().Choose(*this, 3);
+    StepSeconds(2);
+    const std::string look = Row().Look(*this);
+    Screen().Next();
+    EXPECT_EQ(Progress().aloneRecord.at(Tested().ID()), 3);
+    QuitAndResume();
+    StepSeconds(1);
+    EXPECT_EQ(Row().Look(*this), look);
+}
+
 TEST_P(StepTable, GoingHomeMidwayStopsEverythingAndGivesBackWhatItBorrowedOnce) {
     EnterTheStep();
     Row().Midway(*this);
@@ -181,7 +206,9 @@ TEST_P(StepTable, QuittingAfterItResumesWithTheSameLook) {
     Row().Finish(*this);
     const std::string look = Row().Look(*this);
     Screen().Next();
+    const Code::GuestState saved = Progress();
     QuitAndResume();
+    EXPECT_EQ(Progress(), saved) << "restoring writes nothing";
     EXPECT_EQ(Controller().FullIndex(), 1);
     EXPECT_EQ(Controller().HalfIndex(), 1);
     EXPECT_EQ(Tested().State(), Code::BaseBeautyPropNodeState::Complete);

@@ -15,8 +15,11 @@
 #include "core/events/EventManager.h"
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
+#include "desktop/sdk/SdkStandIns.h"
 #include "engine/base/Json.h"
+#include "engine/base/Service.h"
 #include "engine/scene/Template.h"
+#include "engine/services/JavaBridge.h"
 #include "game/GameTypes.h"
 #include "game/config/BeautyPropEventDefine.h"
 #include "game/config/UIEventDefine.h"
@@ -97,9 +100,7 @@ public:
     /// Gold paid by the stages committed, in order.
     std::vector<int> Rewards;
 
-    int Count(const std::string& call) const {
-        return static_cast<int>(std::count(Calls.begin(), Calls.end(), call));
-    }
+    int Count(const std::string& call) const { return static_cast<int>(std::count(Calls.begin(), Calls.end(), call)); }
 
     // The buttons.
 
@@ -175,7 +176,6 @@ public:
         return &Engine::Types::Add<ChoiceStep<N>>();
     }
 
-
 protected:
     static constexpr int GuestId = 1;
     /// Seconds of the intro's flight without the talk.
@@ -210,13 +210,18 @@ protected:
     /// `beforeVisit` runs once the data hub is up, before the driver exists.
     void StartVisit(const std::function<void()>& beforeVisit = nullptr) {
         WriteGuest();
+        WriteSounds();
+        AddLoose("RedDot.template", R"({"name": "RedDot", "layer": "UI", "transform": {"type": "RectTransform"}})");
         StartContent();
+        Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
         Core::StorageManager::Instance();
         SDK::SDKManager::SetAdsAdapter(Ads);
         Code::GameDataManager::Instance().SetUp(BuildTables());
         Code::GameSceneController::Instance().Init();
         Code::GameAudioManager::Instance().Init();
         ASSERT_TRUE(StepUntil([] { return Code::GameAudioManager::Instance().Initialized(); }, 10));
+        // Only the sounds that the test steps play are there.
+        Logs.Take("could not be loaded, it stays silent");
         if (beforeVisit) beforeVisit();
         MakeSalon();
         Code::UserEventDefine::EnterGameScene::SendEventMessage(GuestId);
@@ -319,12 +324,28 @@ private:
         return tables.Build();
     }
 
+    /// The clips of the test steps, half a second of silence each, and the mixer.
+    void WriteSounds() const {
+        constexpr std::uint32_t rate = 8000;
+        const std::string samples(rate, '\0');
+        const auto u32 = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+        const auto u16 = [](std::uint16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); };
+        const std::string wave = "RIFF" + u32(36 + rate) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
+                                 u32(rate * 2) + u16(2) + u16(16) + "data" + u32(rate) + samples;
+        for (const Code::ClipType clip : {Code::ClipType::Brush, Code::ClipType::Dressing}) {
+            AddLoose(Code::ClipTypeAddress(clip) + ".wav", wave);
+        }
+        Engine::Files::Write(Content() / "resources" / "AudioMixer.json",
+                             R"({"Groups": [{"Name": "BGM"}, {"Name": "Sound"}],
+                                 "Exposed": {"BGM": "BGM", "Sound": "Sound"}})");
+    }
+
     /// The guest's model, with one data object for every step class the fixture knows.
     void WriteGuest() const {
         Engine::Json data = Engine::Json::array();
         const auto add = [&]<int... N>(std::integer_sequence<int, N...>) {
-            (data.push_back({{"name", "Step" + std::to_string(N)},
-                             {"components", {{{"type", NameOf(typeid(StepLook<N>))}}}}}),
+            (data.push_back(
+                 {{"name", "Step" + std::to_string(N)}, {"components", {{{"type", NameOf(typeid(StepLook<N>))}}}}}),
              ...);
         };
         add(std::make_integer_sequence<int, 6>{});
@@ -355,9 +376,8 @@ private:
               {{"name", "Background"}, {"components", {{{"type", "SpriteRenderer"}}}}},
               {{"name", "Rack"}, {"components", {{{"type", "Code.BeautyProp"}}}}},
               {{"name", "Screen"}, {"components", {{{"type", NameOf(typeid(ScreenStandIn))}}}}}}}};
-        const Engine::Template salonTemplate(salon, [](const std::string&, const std::type_info&) {
-            return std::shared_ptr<Engine::Asset>();
-        });
+        const Engine::Template salonTemplate(
+            salon, [](const std::string&, const std::type_info&) { return std::shared_ptr<Engine::Asset>(); });
         _salon = &salonTemplate.Instantiate();
         _screen = _salon->Find("Screen")->GetComponent<ScreenStandIn>().Get();
         Controller().SetPanels({

@@ -10,6 +10,7 @@
 #include "engine/async/Wait.h"
 #include "engine/base/Time.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/config/BeautyPropEventDefine.h"
 #include "game/config/ClipType.h"
 #include "game/config/EFingerPath.h"
 #include "game/visit/EyeController.h"
@@ -53,8 +54,19 @@ public:
     int Entries = 0;
     int Restores = 0;
     int Exits = 0;
+    int Updates = 0;
+    /// Messages of its tool heard.
+    int ToolMessages = 0;
+
+    /// The source of the step's sound, while it has one.
+    Engine::Ref<Engine::AudioSource> SoundSource() { return this->Sound().Source(); }
 
 protected:
+    void OnStepCreate() override {
+        this->template Listen<Code::BeautyPropEventDefine::Fsm_FaceMask_AnimFull>(
+            [this](const Core::IEventMessage&) { ++ToolMessages; });
+    }
+
     void OnStepEnter() override {
         ++Entries;
         _worked = 0;
@@ -73,6 +85,7 @@ protected:
     }
 
     void OnStepUpdate() override {
+        ++Updates;
         if (!_working) return;
         this->AudioPlaying(Code::ClipType::Brush, true);
         _worked += Engine::Time::Delta();
