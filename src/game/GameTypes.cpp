@@ -16,6 +16,8 @@
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
+#include "game/visit/GameController.h"
 
 namespace Code {
 
@@ -35,6 +37,8 @@ void RegisterTypes() {
     Add<Code::GameStepItem>();
     Add<Code::FingerTips>();
     Add<Code::UIBtnHome>();
+    Add<Code::GameController>();
+    Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
 }
 
