@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -30,11 +31,12 @@ constexpr float LeavingSeconds = 3;
 constexpr std::string_view RewardEarned = "Reward earned!";
 
 bool IsLocked(const Eyes& screen, const Target& cell) {
-    // A locked item shows a lock; unlocking it takes a rewarded ad, which the player does not watch for items.
-    for (const Engine::Ref<Engine::SceneObject>& lock : screen.FindAll("Lock")) {
-        if (lock->IsWithin(*cell.Object) || (cell.Object->Parent() && lock->IsWithin(*cell.Object->Parent()))) {
-            return true;
-        }
+    // A locked item shows a lock over it; unlocking it takes a rewarded ad, which the player does not watch for
+    // items.
+    for (const Engine::Ref<Engine::SceneObject>& part : screen.Within(*cell.Object)) {
+        std::string name = part->Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name.find("lock") != std::string::npos && name.find("unlock") == std::string::npos) return true;
     }
     return false;
 }
