@@ -10,6 +10,8 @@
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
+#include "game/visit/GameController.h"
 
 namespace Code {
 
@@ -23,6 +25,8 @@ void RegisterTypes() {
     Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::GameController>();
+    Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
 }
 
