@@ -1,11 +1,11 @@
 #include "desktop/DesktopShareSheet.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/base/Log.h"
 

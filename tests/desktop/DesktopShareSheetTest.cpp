@@ -17,11 +17,12 @@ protected:
     /// An opener that writes down how many arguments it got and the first of them, beside itself.
     Engine::Path RecordingOpener() const {
         const Engine::Path opener = Dir.Path() / "opener";
-        Engine::Files::Write(opener, "#!/bin/sh\n"
-                                     "here=$(dirname \"$0\")\n"
-                                     "printf '%s' \"$#\" > \"$here/count.tmp\"\n"
-                                     "printf '%s' \"$1\" > \"$here/argument\"\n"
-                                     "mv \"$here/count.tmp\" \"$here/count\"\n");
+        Engine::Files::Write(opener,
+                             "#!/bin/sh\n"
+                             "here=$(dirname \"$0\")\n"
+                             "printf '%s' \"$#\" > \"$here/count.tmp\"\n"
+                             "printf '%s' \"$1\" > \"$here/argument\"\n"
+                             "mv \"$here/count.tmp\" \"$here/count\"\n");
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
         return opener;
     }
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(DesktopShareSheetTest, TheFileReachesTheOpenerAsOneArgumentWhateverItsNameHolds) {
     // Spaces, quotes of both kinds, a command separator, substitutions and a variable: a shell would act on each.
-    const Engine::Path picture = Dir.Path() / "Noemi's \"best\" look; touch hacked $(touch hacked) `touch hacked` $HOME.png";
+    const Engine::Path picture =
+        Dir.Path() / "Noemi's \"best\" look; touch hacked $(touch hacked) `touch hacked` $HOME.png";
     Engine::Files::Write(picture, std::string("picture"));
     Desktop::DesktopShareSheet sheet(RecordingOpener().string());
 

@@ -25,10 +25,9 @@ void RewardEffectItem::Init(RewardEffectMoveController& parental, float duration
 
 void RewardEffectItem::Linear2Target(Vec3 targetPos, float delay) {
     GetObject().SetActive(true);
-    Tweens::Move(*this, GetTransform(), targetPos, _duration)
-        .SetEase(Ease::OutQuad)
-        .SetDelay(delay)
-        .OnComplete([this] { Arrive(); });
+    Tweens::Move(*this, GetTransform(), targetPos, _duration).SetEase(Ease::OutQuad).SetDelay(delay).OnComplete([this] {
+        Arrive();
+    });
 }
 
 void RewardEffectItem::Random2Target(Vec3 targetPos, float delay) {

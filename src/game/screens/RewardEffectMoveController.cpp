@@ -36,16 +36,15 @@ void RewardEffectMoveController::PlayRandomEffect(const Transform& origin, const
 }
 
 void RewardEffectMoveController::PlayWorldToScreenPointLinearEffect(const Transform& origin,
-                                                                    const RectTransform& target,
-                                                                    const Camera& camera, int count,
-                                                                    std::function<void()> callback) {
+                                                                    const RectTransform& target, const Camera& camera,
+                                                                    int count, std::function<void()> callback) {
     const Vec2 screen(camera.WorldToScreenPoint(origin.Position()));
     Play(Vec3(screen, 0), false, Flight::Linear, target, count, std::move(callback));
 }
 
-void RewardEffectMoveController::PlayWorldToScreenPointRangeEffect(const Transform& origin,
-                                                                   const RectTransform& target, const Camera& camera,
-                                                                   int count, std::function<void()> callback) {
+void RewardEffectMoveController::PlayWorldToScreenPointRangeEffect(const Transform& origin, const RectTransform& target,
+                                                                   const Camera& camera, int count,
+                                                                   std::function<void()> callback) {
     const Vec2 screen(camera.WorldToScreenPoint(origin.Position()));
     Play(Vec3(screen, 0), true, Flight::Random, target, count, std::move(callback));
 }
@@ -93,6 +92,5 @@ int RewardEffectMoveController::CountFlying() const {
     }
     return flying;
 }
-
 
 }  // namespace Code

@@ -32,6 +32,7 @@
 #include "game/managers/GameAudioManager.h"
 #include "game/managers/GameSceneController.h"
 #include "game/managers/GameStoryManager.h"
+#include "game/screens/ButtonSound.h"
 #include "game/screens/ChildPart.h"
 #include "sdk/SDKManager.h"
 
@@ -166,8 +167,8 @@ void UIGameComplete::OnClickBtn_Take() {
     try {
         kept = hub.GalleryData().SaveTexture(_curSelectCharacterID, likes, _texture);
     } catch (const std::exception& failure) {
-        MESSAGE_ERROR(fmt::format("The photo of guest {} is not in the album: {}", _curSelectCharacterID,
-                                  failure.what()));
+        MESSAGE_ERROR(
+            fmt::format("The photo of guest {} is not in the album: {}", _curSelectCharacterID, failure.what()));
     }
     _albumFailed = !kept;
     if (kept) hub.GameSystemData().RecordRedDot(RedDotHint::Picture2Album);
@@ -224,44 +225,44 @@ void UIGameComplete::PlayPhotoAnimation() {
     Transform& flying = copyRect;
     const float startAngle = flying.LocalEulerAngles().z;
     Transform* spun = &flying;
-    _sequence = Sequence(showing)
-                    .Insert(0, Tweens::Fade(showing, *Img_Flash, 0, FlashTime))
-                    .InsertCallback(FlashTime,
-                                    [this] {
-                                        Img_BG->GetObject().SetActive(true);
-                                        TakeNode->GetObject().SetActive(false);
-                                        Img_Flash->GetObject().SetActive(false);
-                                        CompleteNode->GetObject().SetActive(true);
-                                    })
-                    .Insert(FlashTime, TextTweenExtension::TweenText(*Tmp_Words, Words, TypingTime, true,
-                                                                     ScrambleMode::None)
-                                           .SetEase(Ease::Linear))
-                    .Insert(FlashTime, Tweens::Scale(showing, flying, Vec3(k), ShrinkTime))
-                    .InsertCallback(FlightStart, [this] {
-                        if (_flying) _flying->SetAsLastSibling();
-                    })
-                    .Insert(FlightStart, Tweens::Path(showing, flying, std::move(path), FlightTime,
-                                                      {.Shape = PathShape::CatmullRom, .IsLocal = true}))
-                    .Insert(FlightStart,
-                            Tweens::To(
-                                showing, [] { return 0.0f; },
-                                [spun, startAngle](float turned) {
-                                    Vec3 angles = spun->LocalEulerAngles();
-                                    angles.z = startAngle + turned;
-                                    spun->SetLocalEulerAngles(angles);
-                                },
-                                -360.0f, FlightTime)
-                                .SetTarget(flying))
-                    .Insert(FlightStart, Tweens::Scale(showing, flying, Vec3(0), FlightTime))
-                    .Insert(AlbumFadeStart, Tweens::Fade(showing, *CG_Album, 0, AlbumFadeTime))
-                    .InsertCallback(FlightEnd, [this] {
-                        if (_flying) _flying->Destroy(CopyLinger);
-                        if (_roomsUpgrade) {
-                            OfferFurniture();
-                        } else {
-                            ShowLastButtons();
-                        }
-                    });
+    _sequence =
+        Sequence(showing)
+            .Insert(0, Tweens::Fade(showing, *Img_Flash, 0, FlashTime))
+            .InsertCallback(FlashTime,
+                            [this] {
+                                Img_BG->GetObject().SetActive(true);
+                                TakeNode->GetObject().SetActive(false);
+                                Img_Flash->GetObject().SetActive(false);
+                                CompleteNode->GetObject().SetActive(true);
+                            })
+            .Insert(FlashTime, TextTweenExtension::TweenText(*Tmp_Words, Words, TypingTime, true, ScrambleMode::None)
+                                   .SetEase(Ease::Linear))
+            .Insert(FlashTime, Tweens::Scale(showing, flying, Vec3(k), ShrinkTime))
+            .InsertCallback(FlightStart,
+                            [this] {
+                                if (_flying) _flying->SetAsLastSibling();
+                            })
+            .Insert(FlightStart, Tweens::Path(showing, flying, std::move(path), FlightTime,
+                                              {.Shape = PathShape::CatmullRom, .IsLocal = true}))
+            .Insert(FlightStart, Tweens::To(
+                                     showing, [] { return 0.0f; },
+                                     [spun, startAngle](float turned) {
+                                         Vec3 angles = spun->LocalEulerAngles();
+                                         angles.z = startAngle + turned;
+                                         spun->SetLocalEulerAngles(angles);
+                                     },
+                                     -360.0f, FlightTime)
+                                     .SetTarget(flying))
+            .Insert(FlightStart, Tweens::Scale(showing, flying, Vec3(0), FlightTime))
+            .Insert(AlbumFadeStart, Tweens::Fade(showing, *CG_Album, 0, AlbumFadeTime))
+            .InsertCallback(FlightEnd, [this] {
+                if (_flying) _flying->Destroy(CopyLinger);
+                if (_roomsUpgrade) {
+                    OfferFurniture();
+                } else {
+                    ShowLastButtons();
+                }
+            });
 }
 
 void UIGameComplete::OfferFurniture() {
@@ -279,7 +280,7 @@ void UIGameComplete::OnClickBtn_Save() {
 }
 
 Task<> UIGameComplete::Save() {
-    GameAudioManager::Instance().PlaySound(ClipType::Button);
+    PlayButtonSound();
     if (!_texture) co_return;
     bool saved = false;
     try {
@@ -296,7 +297,7 @@ void UIGameComplete::OnClickBtn_Share() {
 }
 
 Task<> UIGameComplete::Share() {
-    GameAudioManager::Instance().PlaySound(ClipType::Button);
+    PlayButtonSound();
     if (!_texture) co_return;
     const Path file = ShareFile(_curSelectCharacterID);
     bool shared = false;
@@ -321,7 +322,7 @@ void UIGameComplete::OnClickBtn_Complete() {
 }
 
 Task<> UIGameComplete::Complete() {
-    GameAudioManager::Instance().PlaySound(ClipType::Button);
+    PlayButtonSound();
     const GameData& data = GameDataManager::Instance().GameData();
     const int next = data.MaxUnlockedGuestId();
     const int level = data.GetGuestLevel(next);

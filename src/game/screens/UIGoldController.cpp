@@ -12,11 +12,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
-#include "game/config/ClipType.h"
 #include "game/config/GameTool.h"
 #include "game/config/UserEventDefine.h"
 #include "game/data/GameDataManager.h"
-#include "game/managers/GameAudioManager.h"
+#include "game/screens/ButtonSound.h"
 #include "game/screens/ChildPart.h"
 #include "game/screens/RewardEffectMoveController.h"
 #include "game/screens/UIMsgAds2Gold.h"
@@ -122,7 +121,7 @@ void UIGoldController::OnClickBtn_Gold() {
 
 Task<> UIGoldController::AskForAdGold() {
     MESSAGE_LOG("点击了添加金币");
-    GameAudioManager::Instance().PlaySound(ClipType::Button);
+    PlayButtonSound();
     const Ref<UIMsgAds2Gold> prompt = co_await UIManager::Instance().AsyncPush<UIMsgAds2Gold>(0);
     // Tapped again while the prompt is up: the first tap's question stands.
     if (!prompt) co_return;

@@ -79,8 +79,8 @@ void UIStepComplete::OnClickBtn_Complete() {
         .SetEase(Ease::Linear)
         .SetDelay(CountDownDelay)
         .SetTarget(*text);
-    _goldController->RewardEffectMoveController()->PlayRandomEffect(
-        *_goldIcon, *_goldController->Img_Gold(), CoinCount, showing.Bind([this] { OnCoinsLanded(); }));
+    _goldController->RewardEffectMoveController()->PlayRandomEffect(*_goldIcon, *_goldController->Img_Gold(), CoinCount,
+                                                                    showing.Bind([this] { OnCoinsLanded(); }));
 }
 
 void UIStepComplete::OnCoinsLanded() {

@@ -128,7 +128,8 @@ TEST_P(RewardLookTest, TheStepRewardThrowsPaperAndItsCoinsFlyIntoTheCounter) {
     ExpectReadable(*card, *panel, {"Panel/Gold/Text", "Panel/Txt_Caption", "Top/Gold/Tmp_Gold"});
     ExpectTappable(*panel, {"Panel/Btn_Complete", "Top/Gold/Btn_Gold"});
     const Engine::Rect cardArea = OnScreen(*Part<Engine::Image>(*panel, "Panel/Card"));
-    EXPECT_TRUE(IsCream(card->GetPixel(int(cardArea.x + cardArea.width * 0.8f), int(cardArea.y + cardArea.height * 0.5f))));
+    EXPECT_TRUE(
+        IsCream(card->GetPixel(int(cardArea.x + cardArea.width * 0.8f), int(cardArea.y + cardArea.height * 0.5f))));
     EXPECT_EQ(TextOf(*panel, "Top/Gold/Tmp_Gold"), "1220");
 
     Tap(*panel, "Panel/Btn_Complete");

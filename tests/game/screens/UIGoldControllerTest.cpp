@@ -6,8 +6,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/RewardEffectMoveController.h"
-#include "game/screens/UIGoldController.h"
 #include "game/screens/RewardFixture.h"
+#include "game/screens/UIGoldController.h"
+#include "game/screens/UIMsgAds2Gold.h"
 
 namespace Testing {
 namespace {
@@ -122,6 +123,38 @@ TEST_F(UIGoldControllerTest, AHiddenCounterHearsNoChangeAndShowsTheBalanceWhenSh
     // The count-up asked for while hidden was not heard, so it waits for no later change.
     Hub().GoldData().AddGold(10, GoldRewardType::Debug);
     EXPECT_EQ(Shown(), 360);
+}
+
+TEST_F(UIGoldControllerTest, TheAddGoldButtonAsksFirstAndPaysForAWatchedAdEvenOnceTheCounterIsGone) {
+    Hub().GoldData().AddGold(1000, GoldRewardType::Debug);
+    const auto answer = [&](const char* button) {
+        Counter().Btn_Gold()->Press();
+        Engine::Ref<Core::UIMsgAds2Gold> prompt;
+        ASSERT_TRUE(StepUntil(
+            [&] { return Panels().TryGetActivatePanel(prompt) && prompt->State() == Core::UIPanelState::Show; }, 2));
+        Tap(*prompt, button);
+        StepSeconds(0.3f);
+    };
+
+    answer("WhiteBoard/Btn_No");
+    EXPECT_TRUE(Ads->Placements.empty());
+    EXPECT_EQ(Logs.Take("点击了添加金币"), 1);
+
+    answer("WhiteBoard/Btn_Yes");
+    EXPECT_EQ(Ads->Placements, std::vector<std::string>{"AddGold"});
+    EXPECT_EQ(Gold(), 1000) << "nothing until the ad has been watched";
+    Ads->Reward();
+    EXPECT_EQ(Gold(), 1150);
+    EXPECT_TRUE(Counter().IsCounting());
+    StepSeconds(0.85f);
+    EXPECT_EQ(Shown(), 1150);
+
+    answer("WhiteBoard/Btn_Yes");
+    Counter().GetObject().Destroy();
+    Step();
+    Ads->Reward();
+    EXPECT_EQ(Gold(), 1300);
+    EXPECT_EQ(Logs.Take("点击了添加金币"), 2);
 }
 
 struct CoinCase {
