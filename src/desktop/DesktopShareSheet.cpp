@@ -16,12 +16,13 @@ namespace Desktop {
 DesktopShareSheet::DesktopShareSheet(std::string opener) : _opener(std::move(opener)) {}
 
 DesktopShareSheet::~DesktopShareSheet() {
-    // An opener hands the file to the app and ends at once; the app itself is not its child.
-    Reap(true);
+    // An opener may stay as long as the app it became is open: the game never waits for it. One that is still
+    // running is left to the system when the game ends.
+    Reap();
 }
 
 bool DesktopShareSheet::Share(const Engine::Path& file, std::string_view /*mediaType*/) {
-    Reap(false);
+    Reap();
     // The arguments as the program receives them: its name and the file, each one word whatever it holds.
     std::string program = _opener;
     std::string argument = file.string();
@@ -40,12 +41,12 @@ bool DesktopShareSheet::Share(const Engine::Path& file, std::string_view /*media
     return true;
 }
 
-void DesktopShareSheet::Reap(bool wait) {
+void DesktopShareSheet::Reap() {
     std::erase_if(_running, [&](int child) {
         int status = 0;
         pid_t ended = 0;
         do {
-            ended = waitpid(child, &status, wait ? 0 : WNOHANG);
+            ended = waitpid(child, &status, WNOHANG);
         } while (ended < 0 && errno == EINTR);
         if (ended == 0) return false;
         if (ended == child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {

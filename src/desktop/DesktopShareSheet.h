@@ -2,8 +2,8 @@
 /// app that the user chose for its type, from where it can be sent on.
 ///
 /// The opener is started directly with the file as its one argument, never through a shell, so no character of the
-/// file's name is ever read as a command. It runs on its own; openers that have ended are reaped at the next share
-/// and when the sheet ends.
+/// file's name is ever read as a command. It runs on its own and nothing waits for it; openers that have ended are
+/// collected at the next share and when the sheet ends.
 #pragma once
 
 #include <string>
@@ -26,8 +26,8 @@ public:
     bool Share(const Engine::Path& file, std::string_view mediaType) override;
 
 private:
-    /// Collects the openers that have ended; with `wait`, waits for each.
-    void Reap(bool wait);
+    /// Collects the openers that have ended.
+    void Reap();
 
     std::string _opener;
     /// Process ids of the openers not reaped yet.

@@ -60,13 +60,15 @@ TEST_F(DesktopShareSheetTest, AMissingOpenerIsAnErrorLineAndAFalseAnswer) {
     EXPECT_EQ(Logs.Take("cannot be shared"), 2);
 }
 
-TEST_F(DesktopShareSheetTest, AnOpenerThatFailsLeavesAWarningOnceItEnds) {
+TEST_F(DesktopShareSheetTest, AnOpenerThatFailsLeavesAWarningOnceItHasEnded) {
     const Engine::Path opener = Dir.Path() / "failing";
-    Engine::Files::Write(opener, "#!/bin/sh\nexit 3\n");
+    Engine::Files::Write(opener, "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\nexit 3\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     {
         Desktop::DesktopShareSheet sheet(opener.string());
         EXPECT_TRUE(sheet.Share(Dir.Path() / "a.png", "image/png"));
+        ASSERT_TRUE(WaitFor(Dir.Path() / "ran"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     EXPECT_EQ(Logs.Take("could not show the shared picture"), 1);
     EXPECT_EQ(Logs.Take("sharing"), 1);

@@ -17,6 +17,7 @@
 #include "engine/async/ColorTweens.h"
 #include "engine/async/TransformTweens.h"
 #include "engine/base/Environment.h"
+#include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/base/Service.h"
 #include "engine/base/TypeBuilder.h"
@@ -136,22 +137,10 @@ void UIGameComplete::OnShow() {
     }
 }
 
-void UIGameComplete::OnPause() {
-    BaseUIPanel::OnPause();
-}
-
-void UIGameComplete::OnReShow() {
-    BaseUIPanel::OnReShow();
-}
-
 void UIGameComplete::OnHide() {
     BaseUIPanel::OnHide();
     const GameDataManager& hub = GameDataManager::Instance();
     if (hub.RoomsUpgrade()) hub.GameSystemData().RecordRedDot(RedDotHint::Home2Rooms);
-}
-
-void UIGameComplete::OnExit() {
-    BaseUIPanel::OnExit();
 }
 
 void UIGameComplete::OnClickBtn_Take() {
@@ -165,7 +154,7 @@ void UIGameComplete::OnClickBtn_Take() {
     _texture = Capture();
     bool kept = false;
     try {
-        kept = hub.GalleryData().SaveTexture(_curSelectCharacterID, likes, _texture);
+        kept = _texture && hub.GalleryData().SaveTexture(_curSelectCharacterID, likes, _texture);
     } catch (const std::exception& failure) {
         MESSAGE_ERROR(
             fmt::format("The photo of guest {} is not in the album: {}", _curSelectCharacterID, failure.what()));
@@ -281,9 +270,9 @@ void UIGameComplete::OnClickBtn_Save() {
 
 Task<> UIGameComplete::Save() {
     PlayButtonSound();
-    if (!_texture) co_return;
     bool saved = false;
     try {
+        if (!_texture) throw Error("there is no photo");
         ScreenshotHelper::SaveImageToGallery(*_texture);
         saved = true;
     } catch (const std::exception& failure) {
@@ -298,10 +287,10 @@ void UIGameComplete::OnClickBtn_Share() {
 
 Task<> UIGameComplete::Share() {
     PlayButtonSound();
-    if (!_texture) co_return;
     const Path file = ShareFile(_curSelectCharacterID);
     bool shared = false;
     try {
+        if (!_texture) throw Error("there is no photo");
         FileSystem& disk = *FileSystem::Disk();
         disk.CreateFolders(file.parent_path());
         disk.Replace(file, _texture->EncodePng());

@@ -49,10 +49,7 @@ public:
 
     void OnLoad() override;
     void OnShow() override;
-    void OnPause() override;
-    void OnReShow() override;
     void OnHide() override;
-    void OnExit() override;
 
     /// The end of the story: back to the home scene with the visit's guest; this panel goes.
     void Return2Home();
