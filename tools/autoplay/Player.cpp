@@ -94,10 +94,10 @@ void Player::Watch(const Eyes& screen) {
 
 void Player::CheckGoal(const Eyes& screen) {
     if (_options.Guests <= 0) {
-        // The boot is done when its window is gone and the first scene of the game stands, without a load, long
-        // enough to be pictured.
-        _isGoalReached = screen.SceneName() == "Home" && !screen.IsShown("UIWindow") &&
-                         !screen.IsShown(Paths::Loading) && _clock - _changedAt >= ShotSettle && !_isShotDue;
+        // The boot is done when its window is gone and the first scene of the game stands without a load. The
+        // game may go on from there by itself, so it is pictured at once.
+        _isGoalReached = screen.SceneName() == "Home" && !screen.IsShown("UIWindow") && !screen.IsShown(Paths::Loading);
+        if (_isGoalReached && _options.Pictures) _options.Pictures->Take("Home");
         return;
     }
     if (_isFinishing) {
