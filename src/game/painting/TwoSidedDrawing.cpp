@@ -41,10 +41,9 @@ void TwoSidedDrawing::BeginSide(int index) {
     Side& side = _sides[index];
     _current = index;
     _canDraw = false;
-    const bool started =
-        side.Painter &&
-        side.Painter->Initialize(_tool.Tip, _tool.Radius, _scope->Bind([this, index] { SideDrawn(index); }),
-                                 _settings.CompletePercent, true);
+    const bool started = side.Painter && side.Painter->Initialize(_tool.Tip, _tool.Radius,
+                                                                  _scope->Bind([this, index] { SideDrawn(index); }),
+                                                                  _settings.CompletePercent, true);
     if (!started) {
         // The look cannot be drawn (no paper, or not readable): the step waits for another choice.
         _current = -1;
@@ -67,7 +66,8 @@ void TwoSidedDrawing::BeginSide(int index) {
             ready();
         });
     } else {
-        if (_tool.Holder) Tweens::LocalMove(*_scope, _tool.Holder->GetTransform(), side.HolderPos, Seconds(MoveDuration));
+        if (_tool.Holder)
+            Tweens::LocalMove(*_scope, _tool.Holder->GetTransform(), side.HolderPos, Seconds(MoveDuration));
         Tweens::LocalMove(*_scope, *_camera, side.CameraPos, Seconds(MoveDuration)).OnComplete(ready);
     }
 }

@@ -86,8 +86,8 @@ void Fsm_FaceHighLight::OnStepUpdate() {
     if (Prop().Holder) MoveItem(Prop().Holder->GetTransform());
     if (!IsCanMove) return;
     ShowFingerTips(EFingerPath::Loop, true);
-    const bool over = _brushing.Update(Sound(), ClipType::Brush, Entry(),
-                                       [this](bool working) { Prop().SetWorking(working); });
+    const bool over =
+        _brushing.Update(Sound(), ClipType::Brush, Entry(), [this](bool working) { Prop().SetWorking(working); });
     Data().SetHighLight(_brushing.Progress());
     if (over) Over();
 }
