@@ -68,13 +68,14 @@ void Fsm_BaseBeautyPropNode::OnCreate(StateMachine& machine) {
     OnStepCreate();
 
     if (!HasStepData()) return;
-    if (isFinished) {
+    BaseStepData* data = FindStepData();
+    if (!data) {
+        MESSAGE_ERROR(fmt::format("{}: the guest's model has no data for this step", Describe()));
+    } else if (isFinished) {
         Restore();
-    } else if (BaseStepData* data = FindStepData()) {
+    } else {
         // The untreated look is in place before the intro ends.
         data->SetActive(true);
-    } else {
-        MESSAGE_ERROR(fmt::format("{}: the guest's model has no data for this step", Describe()));
     }
 }
 
@@ -129,7 +130,7 @@ void Fsm_BaseBeautyPropNode::EnterLastNode() {
     }
     // The stage before was paid for when it was committed; going back into it would pay it twice.
     if (_lastNode->_fullStep != _fullStep) {
-        MESSAGE_ERROR("<color=red>" + Describe() + "</color>状态不能回到已完成的阶段");
+        MESSAGE_ERROR(Describe() + ": going back into a committed stage is refused");
         return;
     }
     _state = BaseBeautyPropNodeState::Await;

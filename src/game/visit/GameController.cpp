@@ -183,6 +183,7 @@ GameController::Panels GameController::DefaultPanels() const {
 
 void GameController::OnEnterGameScene(const IEventMessage& message) {
     const auto& enter = static_cast<const UserEventDefine::EnterGameScene&>(message);
+    if (_ended) return;
     if (_guestState) {
         MESSAGE_ERROR(fmt::format("a visit runs already; the visit of guest {} is not started", enter.characterID));
         return;
