@@ -138,6 +138,14 @@ Ref<SceneObject> Eyes::FindWith(std::string_view typeName, const SceneObject* wi
     return nullptr;
 }
 
+std::vector<Ref<SceneObject>> Eyes::Within(const SceneObject& root) const {
+    std::vector<Ref<SceneObject>> found;
+    for (const Seen& seen : _seen) {
+        if (seen.Object && seen.Object->IsWithin(root)) found.push_back(seen.Object);
+    }
+    return found;
+}
+
 std::string Eyes::PathOf(const SceneObject& object) {
     return object.FullPath();
 }

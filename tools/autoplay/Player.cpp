@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -30,11 +31,12 @@ constexpr float LeavingSeconds = 3;
 constexpr std::string_view RewardEarned = "Reward earned!";
 
 bool IsLocked(const Eyes& screen, const Target& cell) {
-    // A locked item shows a lock; unlocking it takes a rewarded ad, which the player does not watch for items.
-    for (const Engine::Ref<Engine::SceneObject>& lock : screen.FindAll("Lock")) {
-        if (lock->IsWithin(*cell.Object) || (cell.Object->Parent() && lock->IsWithin(*cell.Object->Parent()))) {
-            return true;
-        }
+    // A locked item shows a lock over it; unlocking it takes a rewarded ad, which the player does not watch for
+    // items.
+    for (const Engine::Ref<Engine::SceneObject>& part : screen.Within(*cell.Object)) {
+        std::string name = part->Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name.find("lock") != std::string::npos && name.find("unlock") == std::string::npos) return true;
     }
     return false;
 }
@@ -78,8 +80,11 @@ void Player::Watch(const Eyes& screen) {
         _isShotDue = true;
     }
     if (!_isGoalReached && !_stuck && _clock - _changedAt > _options.StuckSeconds) {
-        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}\n{}",
-                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove, screen.Describe());
+        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}; {}\n{}",
+                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove,
+                             _playbookEntry ? "the step was played by the playbook " + _playbookEntry->Name
+                                            : "no playbook knew the step",
+                             screen.Describe());
     }
     if (_isShotDue && _clock - _changedAt >= ShotSettle) {
         _isShotDue = false;
