@@ -4,6 +4,7 @@
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
+#include "game/managers/ModelFraming.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
@@ -16,6 +17,8 @@
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
 #include "game/screens/UIStepComplete.h"
+#include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceHighLight.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -36,6 +39,7 @@ void RegisterTypes() {
     Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::ModelFraming>();
     Add<Core::AdPrompt>();
     Add<Core::UIMsgAds>();
     Add<Core::UIMsgAds2Gold>();
@@ -50,6 +54,12 @@ void RegisterTypes() {
     Add<Code::UIGoldController>();
     Add<Code::UIStepComplete>();
     Add<Code::UIGameComplete>();
+    Add<Code::FaceHighLightData>();
+    Add<Code::FaceHighLightProp>();
+    Add<Code::Fsm_FaceHighLight>();
+    Add<Code::EyeLineData>();
+    Add<Code::EyeLineProp>();
+    Add<Code::Fsm_EyeLine>();
 }
 
 }  // namespace Code

@@ -1,6 +1,7 @@
 // Every treatment step goes through the same visit: finished, skipped at several moments, gone back into and
-// finished again, chosen again midway, left for home midway, and resumed after a quit with the same look. A step
-// joins with one row.
+// finished again, chosen again midway, left for home midway, and resumed after a quit with the same look. The visit
+// runs on the game's own salon, rack and guest, so a step joins with one row once its data is in the guest's rig and
+// its tool on the rack.
 #include <functional>
 #include <string>
 

@@ -16,6 +16,9 @@
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
 #include "desktop/sdk/SdkStandIns.h"
+#include "engine/base/Environment.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Service.h"
 #include "engine/scene/Template.h"
@@ -209,9 +212,7 @@ protected:
     /// Writes the content, starts the content path and the managers, makes the salon and sends `EnterGameScene`.
     /// `beforeVisit` runs once the data hub is up, before the driver exists.
     void StartVisit(const std::function<void()>& beforeVisit = nullptr) {
-        WriteGuest();
-        WriteSounds();
-        AddLoose("RedDot.template", R"({"name": "RedDot", "layer": "UI", "transform": {"type": "RectTransform"}})");
+        WriteContent();
         StartContent();
         Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
         Core::StorageManager::Instance();
@@ -220,8 +221,6 @@ protected:
         Code::GameSceneController::Instance().Init();
         Code::GameAudioManager::Instance().Init();
         ASSERT_TRUE(StepUntil([] { return Code::GameAudioManager::Instance().Initialized(); }, 10));
-        // Only the sounds that the test steps play are there.
-        Logs.Take("could not be loaded, it stays silent");
         if (beforeVisit) beforeVisit();
         MakeSalon();
         Code::UserEventDefine::EnterGameScene::SendEventMessage(GuestId);
@@ -255,7 +254,9 @@ protected:
     }
 
     Engine::SceneObject& Salon() const { return *_salon; }
-    Code::GameController& Controller() const { return *_salon->GetComponent<Code::GameController>(); }
+    Code::GameController& Controller() const {
+        return *_salon->Find("GameController")->GetComponent<Code::GameController>();
+    }
     ScreenStandIn& Screen() const { return *_screen; }
     Code::CharacterController& Guest() const { return Controller().Character(); }
     Engine::Transform& Camera() const { return Controller().Camera().GetTransform(); }
@@ -324,63 +325,48 @@ private:
         return tables.Build();
     }
 
-    /// The clips of the test steps, half a second of silence each, and the mixer.
-    void WriteSounds() const {
-        constexpr std::uint32_t rate = 8000;
-        const std::string samples(rate, '\0');
-        const auto u32 = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-        const auto u16 = [](std::uint16_t value) { return std::string(reinterpret_cast<const char*>(&value), 2); };
-        const std::string wave = "RIFF" + u32(36 + rate) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
-                                 u32(rate * 2) + u16(2) + u16(16) + "data" + u32(rate) + samples;
-        for (const Code::ClipType clip : {Code::ClipType::Brush, Code::ClipType::Dressing}) {
-            AddLoose(Code::ClipTypeAddress(clip) + ".wav", wave);
-        }
-        Engine::Files::Write(Content() / "resources" / "AudioMixer.json",
-                             R"({"Groups": [{"Name": "BGM"}, {"Name": "Sound"}],
-                                 "Exposed": {"BGM": "BGM", "Sound": "Sound"}})");
-    }
+    /// The game's baked content, with the test steps' data added to the guest's model and the screen's stand-in
+    /// beside the visit driver, which starts hidden so that the test can give it its panels first.
+    void WriteContent() const {
+        const Engine::Path baked = Engine::Environment::Under(Dir.Path()).ContentDir;
+        std::filesystem::create_directories(Loose());
+        std::filesystem::create_directories(Content() / "resources");
+        std::filesystem::copy(baked / "loose", Loose(),
+                              std::filesystem::copy_options::skip_existing | std::filesystem::copy_options::recursive);
+        std::filesystem::copy(baked / "resources" / "AudioMixer.json", Content() / "resources" / "AudioMixer.json",
+                              std::filesystem::copy_options::skip_existing);
 
-    /// The guest's model, with one data object for every step class the fixture knows.
-    void WriteGuest() const {
-        Engine::Json data = Engine::Json::array();
+        Engine::Json guest = Engine::Json::parse(Engine::Files::Read(baked / "loose" / "Guest_1.template"));
+        Engine::Json& data = Child(guest, "_data");
         const auto add = [&]<int... N>(std::integer_sequence<int, N...>) {
-            (data.push_back(
-                 {{"name", "Step" + std::to_string(N)}, {"components", {{{"type", NameOf(typeid(StepLook<N>))}}}}}),
+            (data["children"].push_back(
+                 {{"name", "TestStep" + std::to_string(N)}, {"components", {{{"type", NameOf(typeid(StepLook<N>))}}}}}),
              ...);
         };
         add(std::make_integer_sequence<int, 6>{});
-        const Engine::Json guest = {
-            {"name", "Guest_1"},
-            {"components",
-             {{{"type", "Code.CharacterController"},
-               {"fields", {{"EyeController", "/Eyes"}, {"_data", "/Data"}, {"Chat", "/Chat"}}}}}},
-            {"children",
-             {{{"name", "Eyes"},
-               {"components", {{{"type", "Code.EyeController"}, {"fields", {{"eyeMaskClose", "/Eyes/Closed"}}}}}},
-               {"children", {{{"name", "Closed"}}}}},
-              {{"name", "Chat"}},
-              {{"name", "Data"}, {"children", data}}}}};
         AddLoose("Guest_1.template", guest.dump());
+
+        Engine::Json salon = Engine::Json::parse(Engine::Files::Read(baked / "loose" / "Main.template"));
+        salon["name"] = "VisitSalon";
+        Engine::Json& driver = Child(salon, "GameController");
+        driver["active"] = false;
+        driver["children"].push_back({{"name", "Screen"}, {"components", {{{"type", NameOf(typeid(ScreenStandIn))}}}}});
+        AddLoose("VisitSalon.template", salon.dump());
+    }
+
+    /// The child of that name; throws when there is none.
+    static Engine::Json& Child(Engine::Json& node, const std::string& name) {
+        for (Engine::Json& child : node["children"]) {
+            if (child.value("name", "") == name) return child;
+        }
+        throw Engine::Error("the baked content has no {}", name);
     }
 
     void MakeSalon() {
-        const Engine::Json salon = {
-            {"name", "Salon"},
-            {"active", false},
-            {"components",
-             {{{"type", "Code.GameController"},
-               {"fields", {{"_camera", "/Camera"}, {"_root", "/Root"}, {"_bg", "/Background"}}}}}},
-            {"children",
-             {{{"name", "Camera"}, {"components", {{{"type", "Camera"}}}}},
-              {{"name", "Root"}},
-              {{"name", "Background"}, {"components", {{{"type", "SpriteRenderer"}}}}},
-              {{"name", "Rack"}, {"components", {{{"type", "Code.BeautyProp"}}}}},
-              {{"name", "Screen"}, {"components", {{{"type", NameOf(typeid(ScreenStandIn))}}}}}}}};
-        const Engine::Template salonTemplate(
-            salon, [](const std::string&, const std::type_info&) { return std::shared_ptr<Engine::Asset>(); });
-        _salon = &salonTemplate.Instantiate();
-        _screen = _salon->Find("Screen")->GetComponent<ScreenStandIn>().Get();
-        Controller().SetPanels({
+        _salon = &Core::ResManager::Instance().SyncLoadAsset<Engine::Template>("VisitSalon")->Instantiate();
+        Engine::SceneObject& driver = *_salon->Find("GameController");
+        _screen = driver.Find("Screen")->GetComponent<ScreenStandIn>().Get();
+        driver.GetComponent<Code::GameController>()->SetPanels({
             .Screen = [this]() -> Engine::Task<Engine::Ref<Engine::Component>> {
                 co_await Engine::Delay(ScreenDelay);
                 co_return Engine::Ref<Engine::Component>(_screen);
@@ -390,7 +376,7 @@ private:
                 co_return;
             },
         });
-        _salon->SetActive(true);
+        driver.SetActive(true);
     }
 
     std::vector<std::vector<Node>> _stages;
