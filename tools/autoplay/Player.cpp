@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -204,6 +205,9 @@ std::optional<Gesture> Player::Step(const Eyes& screen) {
         _playbookSince = _clock;
         _playbookMoves = 0;
     }
+    const bool isDone = std::ranges::any_of(std::array{Paths::GameComplete, Paths::StepComplete, Paths::Next},
+                                            [&](std::string_view path) { return screen.Button(path).has_value(); });
+    if (isDone && !_playbook->PlaysOnOnceDone()) return std::nullopt;
     std::optional<Gesture> move =
         _playbook->Next({.Screen = screen, .Dice = _dice, .Seconds = _clock - _playbookSince, .Moves = _playbookMoves});
     if (move) {
