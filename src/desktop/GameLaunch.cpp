@@ -32,7 +32,9 @@ GameLaunch::GameLaunch(Options options) {
     Engine::Log::SetFile(options.Folders.DataDir / "salon.log");
     _runtime.emplace(
         Engine::Runtime::Options{.Folders = std::move(options.Folders), .Seed = options.Seed, .Date = options.Date});
-    Engine::Display::Open({.Title = "Veylin's Salon", .Size = options.WindowSize, .Hidden = options.Hidden});
+    Engine::Display::Options display{.Title = "Veylin's Salon", .Size = options.WindowSize, .Hidden = options.Hidden};
+    if (options.Aspect > 0) display.Aspect = options.Aspect;
+    Engine::Display::Open(display);
     Engine::Service<Engine::Input>();
     if (options.UsesSoundCard) Engine::Service<Engine::Mixer>().OpenSoundCard();
     Engine::Service<Engine::Graphics>();

@@ -21,6 +21,8 @@ public:
         std::chrono::system_clock::time_point Date = std::chrono::system_clock::now();
         /// In pixels; zero fits the game's shape to the desktop (720×1280 off screen).
         Engine::Vec2i WindowSize{0};
+        /// Width over height of the game's picture; zero for 9:16. A phone of another shape has its own.
+        float Aspect = 0;
         /// Off screen: nothing is shown, but everything is drawn and can be captured.
         bool Hidden = false;
         /// Without it the mixer is silent.

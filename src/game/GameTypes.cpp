@@ -5,11 +5,19 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/screens/AdPrompt.h"
+#include "game/screens/FingerTips.h"
+#include "game/screens/GameStepItem.h"
+#include "game/screens/UIBtnHome.h"
+#include "game/screens/UIMsgAds.h"
+#include "game/screens/UIMsgAds2Gold.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/EyeController.h"
+#include "game/visit/Fsm_BaseBeautyPropNode.h"
+#include "game/visit/GameController.h"
 
 namespace Code {
 
@@ -23,6 +31,14 @@ void RegisterTypes() {
     Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Core::AdPrompt>();
+    Add<Core::UIMsgAds>();
+    Add<Core::UIMsgAds2Gold>();
+    Add<Code::GameStepItem>();
+    Add<Code::FingerTips>();
+    Add<Code::UIBtnHome>();
+    Add<Code::GameController>();
+    Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
 }
 

@@ -31,5 +31,18 @@ TEST(BootToHomeTest, AnEmptyDataFolderBootsThroughThePatchFlowIntoTheHomeScene) 
     EXPECT_LT(outcome.Seconds(), 20) << "the boot takes a few seconds of game time";
 }
 
+TEST(BootToHomeTest, RandomInputWithRelaunchesAndPausesDuringTheBootLeavesAGameThatStillGetsHome) {
+    const TempDir dir;
+    Autoplay::RunOptions options = FreshRun(dir);
+    options.Guests = 0;
+    options.MonkeyFrames = 1500;
+    // A seed whose monkey quits and starts the game again on the way.
+    options.Seed = 3;
+    std::ostringstream report;
+    const Autoplay::Outcome outcome = Autoplay::Run(options, report);
+    EXPECT_TRUE(outcome.IsSuccess()) << report.str();
+    EXPECT_GE(outcome.Launches, 2) << report.str();
+}
+
 }  // namespace
 }  // namespace Testing

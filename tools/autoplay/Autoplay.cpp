@@ -110,12 +110,19 @@ private:
                                          .Seed = _options.Seed + static_cast<std::uint64_t>(_outcome.Launches),
                                          .Date = _options.Date,
                                          .WindowSize = _options.WindowSize,
+                                         .Aspect = Aspect(),
                                          .Hidden = true,
                                          .UsesSoundCard = false});
         ++_outcome.Launches;
         // Frames are drawn only for the pictures: the game's logic never waits for drawing.
         Engine::Service<Engine::Graphics>().SetDrawing(_options.ShotsDir.has_value());
         _player.Relaunched();
+    }
+
+    /// The player's screen is the phone's: a size given is the whole picture, whatever its shape.
+    float Aspect() const {
+        const Engine::Vec2i size = _options.WindowSize;
+        return size.x > 0 && size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 0;
     }
 
     void Frame() {

@@ -19,7 +19,7 @@ namespace Autoplay {
 struct RunOptions {
     /// The data folder and the content; the run goes on from whatever the data folder holds.
     Engine::Environment Folders;
-    /// In pixels; zero for the off-screen default of 720×1280.
+    /// The phone's screen in pixels, of any shape (720×1600, say); zero for 720×1280.
     Engine::Vec2i WindowSize{0};
     /// Visits to finish; 0 only boots the game into its home scene.
     int Guests = 1;

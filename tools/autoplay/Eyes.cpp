@@ -138,6 +138,14 @@ Ref<SceneObject> Eyes::FindWith(std::string_view typeName, const SceneObject* wi
     return nullptr;
 }
 
+std::vector<Ref<SceneObject>> Eyes::Within(const SceneObject& root) const {
+    std::vector<Ref<SceneObject>> found;
+    for (const Seen& seen : _seen) {
+        if (seen.Object && seen.Object->IsWithin(root)) found.push_back(seen.Object);
+    }
+    return found;
+}
+
 std::string Eyes::PathOf(const SceneObject& object) {
     return object.FullPath();
 }
@@ -314,8 +322,7 @@ std::vector<std::string> Eyes::Panels() const {
         const SceneObject* object = seen.Object.Get();
         if (!object) continue;
         const SceneObject* parent = object->Parent();
-        const bool isPanel = parent && parent->Parent() && !parent->Parent()->Parent() &&
-                             parent->Parent()->Name() == "UIManager" &&
+        const bool isPanel = parent && parent->Parent() && parent->Parent()->Name() == "UIManager" &&
                              std::ranges::find(layers, parent->Name()) != layers.end();
         // Other UI trees at the top of the world: the patch window, the house ads.
         const bool isOtherRoot = !parent && object->GetLayer() == Engine::Layer::UI && object->Name() != "UIManager";

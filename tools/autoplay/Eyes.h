@@ -55,6 +55,8 @@ public:
     /// ("Code.Fsm_Hair" or "Fsm_Hair"), at or below `within` when given.
     Engine::Ref<Engine::SceneObject> FindWith(std::string_view typeName,
                                               const Engine::SceneObject* within = nullptr) const;
+    /// The shown objects at and below `root`, parents first.
+    std::vector<Engine::Ref<Engine::SceneObject>> Within(const Engine::SceneObject& root) const;
     /// The full path of an object, as the other calls match it.
     static std::string PathOf(const Engine::SceneObject& object);
 

@@ -10,7 +10,7 @@ namespace Autoplay {
 namespace {
 
 /// Buttons that the monkey leaves alone, by the end of their path.
-constexpr std::array<std::string_view, 2> OffLimits{"Btn_Share", "BtnHome"};
+constexpr std::array<std::string_view, 2> OffLimits{"Btn_Share", "Btn_Home"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -24,15 +25,18 @@ constexpr float ShotSettle = 0.6f;
 constexpr float ListRetry = 8;
 /// Frames that a step may go unrecognised (a tool moving off and on) before its playbook is dropped.
 constexpr int ForgetFrames = 30;
+/// Game seconds that the step left behind may still be seen leaving (its tool going back to the rack).
+constexpr float LeavingSeconds = 3;
 /// What the house ads say once the reward is earned.
 constexpr std::string_view RewardEarned = "Reward earned!";
 
 bool IsLocked(const Eyes& screen, const Target& cell) {
-    // A locked item shows a lock; unlocking it takes a rewarded ad, which the player does not watch for items.
-    for (const Engine::Ref<Engine::SceneObject>& lock : screen.FindAll("Lock")) {
-        if (lock->IsWithin(*cell.Object) || (cell.Object->Parent() && lock->IsWithin(*cell.Object->Parent()))) {
-            return true;
-        }
+    // A locked item shows a lock over it; unlocking it takes a rewarded ad, which the player does not watch for
+    // items.
+    for (const Engine::Ref<Engine::SceneObject>& part : screen.Within(*cell.Object)) {
+        std::string name = part->Name();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name.find("lock") != std::string::npos && name.find("unlock") == std::string::npos) return true;
     }
     return false;
 }
@@ -76,8 +80,11 @@ void Player::Watch(const Eyes& screen) {
         _isShotDue = true;
     }
     if (!_isGoalReached && !_stuck && _clock - _changedAt > _options.StuckSeconds) {
-        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}\n{}",
-                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove, screen.Describe());
+        _stuck = fmt::format("nothing changed on screen for {:.0f} s of game time; the last move was: {}; {}\n{}",
+                             _clock - _changedAt, _lastMove.empty() ? "none" : _lastMove,
+                             _playbookEntry ? "the step was played by the playbook " + _playbookEntry->Name
+                                            : "no playbook knew the step",
+                             screen.Describe());
     }
     if (_isShotDue && _clock - _changedAt >= ShotSettle) {
         _isShotDue = false;
@@ -92,10 +99,10 @@ void Player::Watch(const Eyes& screen) {
 
 void Player::CheckGoal(const Eyes& screen) {
     if (_options.Guests <= 0) {
-        // The boot is done when its window is gone and the first scene of the game stands, without a load, long
-        // enough to be pictured.
-        _isGoalReached = screen.SceneName() == "Home" && !screen.IsShown("UIWindow") &&
-                         !screen.IsShown(Paths::Loading) && _clock - _changedAt >= ShotSettle && !_isShotDue;
+        // The boot is done when its window is gone and the first scene of the game stands without a load. The
+        // game may go on from there by itself, so it is pictured at once.
+        _isGoalReached = screen.SceneName() == "Home" && !screen.IsShown("UIWindow") && !screen.IsShown(Paths::Loading);
+        if (_isGoalReached && _options.Pictures) _options.Pictures->Take("Home");
         return;
     }
     if (_isFinishing) {
@@ -179,6 +186,8 @@ std::optional<Gesture> Player::Panels(const Eyes& screen) {
 
 std::optional<Gesture> Player::Step(const Eyes& screen) {
     const PlaybookEntry* entry = Playbooks::Recognise(screen);
+    if (entry != _leftEntry || _clock - _leftAt > LeavingSeconds) _leftEntry = nullptr;
+    if (entry && entry == _leftEntry) return std::nullopt;
     if (!entry) {
         if (_playbook && ++_unrecognisedFrames > ForgetFrames) {
             _playbook.reset();
@@ -210,6 +219,10 @@ std::optional<Gesture> Player::MakeOver(const Eyes& screen) {
     for (const std::string_view path : {Paths::GameComplete, Paths::StepComplete, Paths::Next}) {
         if (auto tap = TapOn(screen.Button(path))) {
             // The step is over: its playbook goes with it.
+            if (_playbookEntry) {
+                _leftEntry = _playbookEntry;
+                _leftAt = _clock;
+            }
             _playbook.reset();
             _playbookEntry = nullptr;
             _tappedList = nullptr;

@@ -99,6 +99,10 @@ private:
     float _playbookSince = 0;
     int _playbookMoves = 0;
     int _unrecognisedFrames = 0;
+    /// The playbook of the step that the player just moved on from: it is not started again while its step is
+    /// still seen going.
+    const PlaybookEntry* _leftEntry = nullptr;
+    float _leftAt = 0;
 
     Engine::Ref<Engine::SceneObject> _lastTapped;
     float _lastTappedAt = -1000;

@@ -89,10 +89,12 @@ void ReadLayers(ArtOptions& options, const OptionSource& source, const YAML::Nod
 void CheckOptionKeys(const OptionSource& source, bool isFolderFile) {
     if (source.Map.IsNull()) return;
     if (isFolderFile) {
-        CheckKeys(source.Map, source.File, {"scale", "pixelsPerUnit", "pivot", "border", "variants", "layers", "files"},
+        CheckKeys(source.Map, source.File,
+                  {"scale", "pixelsPerUnit", "pivot", "border", "variants", "layers", "readable", "files"},
                   "bake options");
     } else {
-        CheckKeys(source.Map, source.File, {"scale", "pixelsPerUnit", "pivot", "border", "variants", "layers"},
+        CheckKeys(source.Map, source.File,
+                  {"scale", "pixelsPerUnit", "pivot", "border", "variants", "layers", "readable"},
                   "a drawing's options");
     }
 }
@@ -116,6 +118,10 @@ ArtOptions ResolveArtOptions(const std::vector<OptionSource>& sources) {
                 ReadVariants(options, source, value);
             } else if (key == "layers") {
                 ReadLayers(options, source, value);
+            } else if (key == "readable") {
+                const Engine::Json flag = YamlToJson(value, source.File);
+                if (!flag.is_boolean()) Fail(source.File, value, "readable is true or false");
+                options.Readable = flag.get<bool>();
             }
         }
     }

@@ -12,6 +12,7 @@
 ///       Card_Mint: mint.css
 ///     layers: true              # each <g id> directly inside <svg> as a sprite of its own; or a list of ids,
 ///                               # or a map from id to the name of its output
+///     readable: true            # the game keeps the sprite's pixels to read or paint them (false)
 ///     files:
 ///       Card.svg: {border: 40}
 #pragma once
@@ -52,6 +53,8 @@ struct ArtOptions {
     bool AllLayers = false;
     /// Empty unless layers are listed.
     std::vector<Layer> Layers;
+    /// The game keeps the pixels in memory, for a sprite that it reads or paints.
+    bool Readable = false;
 
     double TexelsPerUnit() const { return PixelsPerUnit.value_or(100 * Scale); }
 };

@@ -328,7 +328,8 @@ private:
         const Json look = {{"pixelsPerUnit", options.TexelsPerUnit()},
                            {"pivot", static_cast<int>(options.Pivot)},
                            {"fraction", {options.PivotFraction.x, options.PivotFraction.y}},
-                           {"border", {options.Border.x, options.Border.y, options.Border.z, options.Border.w}}};
+                           {"border", {options.Border.x, options.Border.y, options.Border.z, options.Border.w}},
+                           {"readable", options.Readable}};
         AddJob({.Source = file,
                 .Outputs = {"loose/" + address + ".png", "loose/" + address + ".sprite"},
                 .Key = Key({"sprite", render, look.dump(), address}),
@@ -362,6 +363,7 @@ private:
             }
             sprite["border"] = std::move(border);
         }
+        if (options.Readable) sprite["readable"] = true;
         return sprite;
     }
 

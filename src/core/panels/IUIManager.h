@@ -58,6 +58,17 @@ public:
         co_return (co_await Push(std::move(request))).template As<T>();
     }
 
+    /// The same for a panel class that the caller knows only by its registered type, as a module knows a panel of a
+    /// module above it. The panel is the first `BaseUIPanel` on the root of its template.
+    Task<Ref<BaseUIPanel>> AsyncPush(const TypeInfo& type, std::uint32_t priority = 0) {
+        PushRequest request{
+            .Key = ClassId(type),
+            .ClassName = std::string(type.ShortName()),
+            .FindPanel = [](const SceneObject& root) -> BaseUIPanel* { return root.TryGet<BaseUIPanel>(); },
+            .Priority = priority};
+        co_return co_await Push(std::move(request));
+    }
+
     /// Hides the top panel with its own hide animation; nothing when none is shown.
     virtual void Pop() = 0;
     virtual void Pop(UIPanelAnimHideMode hideMode, float hideDuration = 0.3f, Ease easy = Ease::Linear) = 0;

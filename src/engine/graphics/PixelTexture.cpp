@@ -77,6 +77,13 @@ std::shared_ptr<PixelTexture> PixelTexture::Decode(BytesView file, bool readable
     return std::make_shared<PixelTexture>(decoded.Size, std::move(decoded.Pixels), decoded.Format, readable);
 }
 
+bool PixelTexture::MakeReadable() {
+    if (_isReadable) return true;
+    if (_pixels.empty() && Width() > 0 && Height() > 0) return false;
+    _isReadable = true;
+    return true;
+}
+
 void PixelTexture::CheckReadable() const {
     if (!_isReadable) throw Error("texture \"{}\" is not readable", Name());
 }

@@ -28,6 +28,9 @@ public:
     static std::shared_ptr<PixelTexture> Decode(BytesView file, bool readable = true);
 
     bool IsReadable() const { return _isReadable; }
+    /// Keeps the pixels in memory from now on, for the program to read and paint. False, changing nothing, when
+    /// the texture has let go of them already: it was unreadable and has been drawn.
+    bool MakeReadable();
 
     /// These throw an `Error` unless the texture is readable, and for texels outside it.
     Color32 GetPixel(int x, int y) const;

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/FieldCodec.h"
 #include "engine/base/Json.h"
+#include "engine/graphics/PixelTexture.h"
 
 namespace Engine {
 
@@ -57,6 +58,14 @@ void AddSpriteFormat() {
             const std::string& address = (*json)["texture"].get_ref<const std::string&>();
             auto texture = std::dynamic_pointer_cast<Texture>(load(address));
             if (!texture) throw Error("sprite texture \"{}\" is no texture", address);
+            bool readable = false;
+            if (json->contains("readable")) ReadValue((*json)["readable"], readable);
+            if (readable) {
+                const auto pixels = std::dynamic_pointer_cast<PixelTexture>(texture);
+                if (!pixels || !pixels->MakeReadable()) {
+                    throw Error("sprite texture \"{}\" cannot be made readable: its pixels are gone", address);
+                }
+            }
             Rect rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
             Vec2 pivot(0.5f);
             float pixelsPerUnit = Sprite::DefaultPixelsPerUnit;

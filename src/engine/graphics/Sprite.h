@@ -56,7 +56,10 @@ struct FieldCodec<std::shared_ptr<Sprite>> : CopiedByValue<std::shared_ptr<Sprit
 /// Registers ".sprite": a JSON object giving the address of its texture and, optionally, the rest:
 ///
 ///     {"texture": "Image_Brush", "rect": [0, 0, 64, 128], "pivot": [0.5, 0], "pixelsPerUnit": 100,
-///      "border": [8, 8, 8, 8]}
+///      "border": [8, 8, 8, 8], "readable": true}
+///
+/// "readable" keeps the texture's pixels in memory, for a sprite that the game reads or paints; the texture must
+/// be a picture that has not been drawn yet, or be readable already.
 void AddSpriteFormat();
 
 }  // namespace Engine

@@ -11,15 +11,17 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Vibrator.h"
 #include "game/config/ABTesting.h"
+#include "game/data/GameDataManager.h"
 
 namespace Code {
 
 namespace {
 
 /// Whether the player has switched vibration off in the settings, which the audio settings record keeps. Until
-/// that record exists every vibration is on.
+/// the data hub is set up every vibration is on.
 bool IsVibrationOff() {
-    return false;
+    const GameDataManager* data = GameDataManager::Find();
+    return data && data->Initialized() && data->AudioData().VibrateIsOff;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/RoomsEventDefine.h"
+#include "game/managers/GameModelManager.h"
 #include "game/managers/GameStoryManager.h"
 
 namespace Code {
@@ -171,6 +172,11 @@ void GameData::PlayTitleStory(int level) {
                                                     [] { RoomsEventDefine::RoomsItemUnlock::SendEventMessage(); }));
 }
 
-void GameData::RequestModelRenders(int /*portraitGuestId*/, bool /*withHeads*/) {}
+void GameData::RequestModelRenders(int portraitGuestId, bool withHeads) {
+    GameModelManager& models = GameModelManager::Instance();
+    models.UpdateGuest(portraitGuestId);
+    if (!withHeads) return;
+    for (const auto& [id, guest] : _characters->GuestInfoMap()) models.GetGuestHead(id);
+}
 
 }  // namespace Code

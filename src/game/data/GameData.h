@@ -76,8 +76,8 @@ private:
     void UpdateRooms();
     void UpdateTitle();
     void UpdateGuestStates();
-    /// Where the off-screen model renderer is asked for the portrait of `portraitGuestId` and, with `withHeads`, for
-    /// the head of every guest in play. The renderer is not part of the game yet, so nothing draws them.
+    /// Asks the off-screen model renderer for the portrait of `portraitGuestId` and, with `withHeads`, for the head
+    /// of every guest in play, by ascending id. The renderer draws them once it is set up.
     void RequestModelRenders(int portraitGuestId, bool withHeads);
     void PlayTitleStory(int level);
 

@@ -11,6 +11,7 @@
 #include "game/config/ConstantPool.h"
 #include "game/config/UserEventDefine.h"
 #include "game/data/GameDataManager.h"
+#include "game/managers/GameAudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/HomeScreen.h"
 
@@ -75,8 +76,21 @@ void GameSceneController::OnChangeScene(const IEventMessage& message) {
     }
 }
 
+Ref<AudioSource> GameSceneController::RequestSource() {
+    Ref<AudioSource> source = GameAudioManager::Instance().RequestSoundSource();
+    if (source) _sources.push_back(source);
+    return source;
+}
+
+void GameSceneController::RecycleSource(const Ref<AudioSource>& source) {
+    GameAudioManager::Instance().RecycleSource(source);
+    std::erase(_sources, source);
+}
+
 void GameSceneController::ClearScene() {
     _sceneData.clear();
+    const std::vector<Ref<AudioSource>> lent = std::exchange(_sources, {});
+    for (const Ref<AudioSource>& source : lent) GameAudioManager::Instance().RecycleSource(source);
 }
 
 void GameSceneController::Load(const std::string& scene, bool withLoadingScreen, std::function<void()> loaded) {

@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/events/IEventMessage.h"
 #include "core/single/SingleTon.h"
+#include "engine/audio/AudioSource.h"
 #include "game/Code.h"
 
 namespace Code {
@@ -40,6 +42,12 @@ public:
         return found == _sceneData.end() ? std::move(defaultResult) : std::any_cast<T>(found->second);
     }
 
+    /// A source of the audio manager's for a sound that the caller plays (a step's loop, say), lent until it is
+    /// given back or the next accepted scene change, whichever comes first. Empty while the audio manager sets up.
+    Ref<AudioSource> RequestSource();
+    /// Gives the source back to the audio manager; nothing for an empty one.
+    void RecycleSource(const Ref<AudioSource>& source);
+
 protected:
     /// Listens to scene changes for the rest of the run.
     void InitialLogic() override;
@@ -63,6 +71,8 @@ private:
     /// The current scene's name before the last accepted change.
     std::optional<std::string> _previousSceneName;
     std::map<std::string, std::any, std::less<>> _sceneData;
+    /// Lent and not given back, in the order lent.
+    std::vector<Ref<AudioSource>> _sources;
     /// Counts the accepted changes, so that the failure of a load that a later change overtook is let be.
     int _change = 0;
 };

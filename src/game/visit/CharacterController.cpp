@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "game/data/GameDataManager.h"
 #include "game/visit/EyeController.h"
 
 namespace Code {
@@ -38,6 +39,10 @@ void CharacterController::ShowSteps(std::span<const std::string> stepNames) {
         }
         step->SetActive(true);
     }
+}
+
+void CharacterController::InitModel(int characterID) {
+    ShowSteps(GameDataManager::Instance().GetCharacterStepNames(characterID));
 }
 
 }  // namespace Code

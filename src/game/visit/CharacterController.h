@@ -44,6 +44,8 @@ public:
     /// shown, so that the model shows the untreated look of each of those steps. Throws for a name that is no child
     /// of the data root.
     void ShowSteps(std::span<const std::string> stepNames);
+    /// The same for the steps of the guest's chain, from the data hub: a model made for the portraits.
+    void InitModel(int characterID);
 
     /// The data root; empty when the template gives none.
     Ref<Transform> DataRoot() const { return _data; }

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Sprite.h"
 
 namespace Testing {
 namespace {
@@ -126,6 +127,34 @@ TEST_F(TextureTest, ImageFilesLoadAsTextures) {
         EXPECT_EQ(texture->Size(), Engine::Vec2i(3, 2));
         EXPECT_FALSE(texture->IsReadable());
     }
+}
+
+TEST_F(TextureTest, ASpriteFileMayAskForItsPictureToStayReadable) {
+    const auto pattern = Pattern(3, 2);
+    const Engine::Bytes png = pattern->EncodePng();
+    const auto spriteOf = [](std::string_view json, const std::shared_ptr<Engine::Asset>& picture) {
+        const auto load = [&](const std::string&) { return picture; };
+        return std::dynamic_pointer_cast<Engine::Sprite>(Engine::AssetFormats::Decode(".sprite", json)(load));
+    };
+    const auto decoded = [&] {
+        return Engine::AssetFormats::Decode(".png", png)([](const std::string&) { return nullptr; });
+    };
+
+    const auto plain = spriteOf(R"({"texture": "Image_Liner"})", decoded());
+    EXPECT_FALSE(std::dynamic_pointer_cast<PixelTexture>(plain->GetTexture())->IsReadable());
+
+    const auto painted = spriteOf(R"({"texture": "Image_Liner", "readable": true})", decoded());
+    const auto texture = std::dynamic_pointer_cast<PixelTexture>(painted->GetTexture());
+    ASSERT_TRUE(texture->IsReadable());
+    EXPECT_THAT(texture->GetPixels(), ::testing::ElementsAreArray(pattern->GetPixels()));
+    texture->Prepare();
+    EXPECT_EQ(texture->GetPixel(2, 1), pattern->GetPixel(2, 1)) << "kept once on the card";
+
+    // An unreadable picture that was drawn has let its pixels go: asking then is a fault, not a blank paper.
+    const auto drawn = std::dynamic_pointer_cast<PixelTexture>(decoded());
+    drawn->Prepare();
+    EXPECT_THROW(spriteOf(R"({"texture": "Image_Liner", "readable": true})", drawn), Engine::Error);
+    EXPECT_THROW(spriteOf(R"({"texture": "Image_Liner", "readable": "yes"})", decoded()), std::exception);
 }
 
 TEST_F(TextureTest, AppliedChangesReachTheScreen) {

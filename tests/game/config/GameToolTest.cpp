@@ -10,6 +10,8 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Vibrator.h"
 #include "game/config/GameTool.h"
+#include "game/data/FixtureTables.h"
+#include "game/data/GameDataManager.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -82,6 +84,32 @@ TEST_F(GameToolTest, VibrateRunsTheMotorOnceWhateverTheTime) {
     GameTool::Vibrate(0.5f);
     GameTool::Vibrate(3);
     EXPECT_EQ(vibrations, 2);
+}
+
+TEST_F(GameToolTest, VibrateKeepsStillWhileThePlayerHasSwitchedVibrationOff) {
+    enum class Hub { Absent, NotSetUp, SetUp };
+    const struct {
+        Hub Data;
+        bool IsOff;
+        int Vibrations;
+    } cases[] = {{Hub::Absent, false, 1}, {Hub::NotSetUp, false, 1}, {Hub::SetUp, false, 1}, {Hub::SetUp, true, 0}};
+    for (const auto& test : cases) {
+        Relaunch();
+        std::atomic<int> vibrations = 0;
+        Engine::Service<Engine::JavaBridge>().RegisterClass(
+            std::string(Engine::Vibrator::DeviceClass),
+            Engine::JavaClass().Static("vibrate", [&vibrations](Engine::JavaArgs) { ++vibrations; }));
+        if (test.Data != Hub::Absent) Code::GameDataManager::Instance();
+        if (test.Data == Hub::SetUp) {
+            FixtureTables rows;
+            rows.Guests = {Guest(1, 0)};
+            Code::GameDataManager::Instance().SetUp(rows.Build());
+            Logs.Take("The red dots cannot be shown");  // no content here, and no need of it
+            Code::GameDataManager::Instance().AudioData().VibrateIsOff = test.IsOff;
+        }
+        GameTool::Vibrate(1);
+        EXPECT_EQ(vibrations, test.Vibrations) << "hub " << static_cast<int>(test.Data) << ", off " << test.IsOff;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/config/UserEventDefine.h"
 #include "game/data/FixtureTables.h"
 #include "game/data/GameDataManager.h"
+#include "game/managers/GameAudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/GameSceneController.h"
 
@@ -79,12 +80,15 @@ protected:
     static void Change(const std::string& scene, int guest) {
         Code::UserEventDefine::ChangeScene::SendEventMessage(scene, guest);
     }
-    /// Changes and waits until the scene manager has nothing left to do.
-    void ChangeAndSettle(const std::string& scene, int guest) {
-        Change(scene, guest);
+    /// Waits until the scene manager has nothing left to do.
+    void Settle() {
         ASSERT_TRUE(
             StepUntilReal([] { return Core::GameSceneManager::Instance().State() == Core::SceneLoadingState::None; }));
         Step(3);
+    }
+    void ChangeAndSettle(const std::string& scene, int guest) {
+        Change(scene, guest);
+        Settle();
     }
 
     std::vector<int> Entered;
@@ -150,6 +154,29 @@ TEST_F(GameSceneControllerTest, AnAcceptedChangeClearsTheSceneDataBeforeTheLoad)
     EXPECT_EQ(Controller().GetSceneData(Code::ConstantPool::Game_Camera, 0), 0);
 }
 
+TEST_F(GameSceneControllerTest, SourcesLentInTheSceneGoBackToTheAudioManagerAtTheNextChange) {
+    Start();
+    Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+    audio.SetUp(Code::GameDataManager::Instance().AudioData());
+    ASSERT_TRUE(StepUntilReal([&] { return audio.Initialized(); }));
+    // Only sources are borrowed here: the clips and the mixer may be missing.
+    Logs.Take("could not be loaded");
+    Logs.Take("The mixer");
+    ChangeAndSettle("Main", 7);
+
+    const Engine::Ref<Engine::AudioSource> kept = Controller().RequestSource();
+    const Engine::Ref<Engine::AudioSource> returned = Controller().RequestSource();
+    ASSERT_TRUE(kept && returned);
+    Controller().RecycleSource(returned);
+    const std::size_t idleBeforeChange = audio.CountIdle();
+
+    Change("Home", 0);
+    EXPECT_EQ(audio.CountIdle(), idleBeforeChange + 1) << "the source kept is back";
+    Settle();
+    ChangeAndSettle("Main", 8);
+    EXPECT_EQ(audio.CountIdle(), idleBeforeChange + 1) << "and only once";
+}
+
 TEST_F(GameSceneControllerTest, ASalonThatFailsToLoadLeadsBackHome) {
     Start(/*withSalon=*/false);
     ChangeAndSettle("Home", 0);
@@ -164,9 +191,9 @@ TEST_F(GameSceneControllerTest, ASalonThatFailsToLoadLeadsBackHome) {
     Change("Main", 8);
     EXPECT_EQ(CurrentGuest(), 8);
     EXPECT_EQ(Controller().CurrentSceneName(), "Main");
-    ASSERT_TRUE(
-        StepUntilReal([] { return Core::GameSceneManager::Instance().State() == Core::SceneLoadingState::None; }));
-    Logs.Take("场景Main加载失败");
+    Settle();
+    EXPECT_EQ(Logs.Take("场景Main加载失败"), 2);
+    EXPECT_EQ(Controller().CurrentSceneName(), "Home");
 }
 
 }  // namespace

@@ -108,6 +108,20 @@ TEST_F(BakeTest, BakesEverySourceIntoFilesNamedByAddress) {
     EXPECT_EQ(brush["components"][0]["origin"], "templates/Brush.yaml:2");
 }
 
+TEST_F(BakeTest, ASpriteThatTheGamePaintsIsMarkedReadable) {
+    Write("art/guest/bake.yaml", "scale: 2\nreadable: true\n");
+    ASSERT_THAT(BakeInto().Errors, IsEmpty());
+    EXPECT_EQ(JsonOf(Read("loose/Image_Face_Skin.sprite"))["readable"], true);
+    EXPECT_FALSE(JsonOf(Read("loose/Image_Card.sprite")).contains("readable")) << "only where it is asked for";
+
+    Write("art/guest/bake.yaml", "scale: 2\n");
+    const Bake::Report again = BakeInto();
+    ASSERT_THAT(again.Errors, IsEmpty());
+    EXPECT_FALSE(JsonOf(Read("loose/Image_Face_Skin.sprite")).contains("readable"));
+    EXPECT_THAT(again.Written, ElementsAre("loose/Image_Face_Mouth.sprite", "loose/Image_Face_Skin.sprite"))
+        << "the pictures are the same; only their records changed";
+}
+
 TEST_F(BakeTest, TheSpritesOfAResourceTemplateShipWithTheResources) {
     // Shown before the package is up, so its pictures cannot come from the package.
     Write("resources/Splash.yaml",
@@ -160,6 +174,9 @@ TEST_F(BakeTest, ErrorsGiveFileLineAndReason) {
         {"an unknown option",
          {{"art/ui/bake.yaml", "pivot: center\nscael: 2\n"}},
          "art/ui/bake.yaml:2: bake options has no key 'scael'"},
+        {"a readable flag that is no flag",
+         {{"art/guest/bake.yaml", "scale: 2\nreadable: often\n"}},
+         "art/guest/bake.yaml:2: readable is true or false"},
         {"options for a drawing that is not there",
          {{"art/ui/bake.yaml", "files:\n  Crad.svg: {border: 2}\n"}},
          "art/ui/bake.yaml:2: there is no drawing Crad.svg beside it"},

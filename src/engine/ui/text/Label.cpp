@@ -44,7 +44,9 @@ void Label::Reflect(TypeBuilder<Label>& type) {
         .Property("visibleCharacters", &Label::VisibleCharacters, &Label::SetVisibleCharacters)
         .Property("shadowColor", &Label::ShadowColor, &Label::SetShadowColor)
         .Property("shadowOffset", &Label::ShadowOffset, &Label::SetShadowOffset)
-        .Property("shadowSoftness", &Label::ShadowSoftness, &Label::SetShadowSoftness);
+        .Property("shadowSoftness", &Label::ShadowSoftness, &Label::SetShadowSoftness)
+        .Property("outlineColor", &Label::OutlineColor, &Label::SetOutlineColor)
+        .Property("outlineWidth", &Label::OutlineWidth, &Label::SetOutlineWidth);
 }
 
 void Label::SetText(std::string_view text) {
@@ -135,6 +137,19 @@ void Label::SetShadowOffset(Vec2 offset) {
     SetVerticesDirty();
 }
 
+void Label::SetOutlineColor(Color color) {
+    if (color == _outlineColor) return;
+    _outlineColor = color;
+    SetVerticesDirty();
+}
+
+void Label::SetOutlineWidth(float width) {
+    width = std::max(width, 0.0f);
+    if (width == _outlineWidth) return;
+    _outlineWidth = width;
+    SetVerticesDirty();
+}
+
 void Label::SetShadowSoftness(float softness) {
     softness = std::max(softness, 0.0f);
     if (softness == _shadowSoftness) return;
@@ -203,7 +218,7 @@ Color Label::VertexColor(const std::optional<Color>& color) const {
 }
 
 bool Label::UsesOwnColors() const {
-    return _shadowColor.a > 0 ||
+    return _shadowColor.a > 0 || _outlineColor.a > 0 ||
            std::ranges::any_of(Parsed().Styles, [](const TextStyle& style) { return style.Tint.has_value(); });
 }
 
@@ -280,6 +295,14 @@ void Label::PopulateMesh(UIMesh& mesh) const {
         }
     };
     if (hasShadow) addGlyphs(shadows, _shadowOffset, _shadowColor);
+    if (_outlineColor.a > 0 && _outlineWidth > 0) {
+        // The glyphs again in eight directions round the text: a rim as wide as the width, at the sizes captions use.
+        constexpr float Diagonal = 0.7071f;
+        for (const Vec2 direction : {Vec2(1, 0), Vec2(Diagonal, Diagonal), Vec2(0, 1), Vec2(-Diagonal, Diagonal),
+                                     Vec2(-1, 0), Vec2(-Diagonal, -Diagonal), Vec2(0, -1), Vec2(Diagonal, -Diagonal)}) {
+            addGlyphs(entries, direction * _outlineWidth, _outlineColor);
+        }
+    }
     addGlyphs(entries, {0, 0}, std::nullopt);
 }
 

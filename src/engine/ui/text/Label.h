@@ -1,5 +1,5 @@
-/// Draws text in a UI rectangle: a font and size, rich-text tags, alignment, wrapping, overflow, best fit and an
-/// optional drop shadow. It tells layout groups the size that its text asks for.
+/// Draws text in a UI rectangle: a font and size, rich-text tags, alignment, wrapping, overflow, best fit, an
+/// optional drop shadow and an optional outline. It tells layout groups the size that its text asks for.
 ///
 /// Setting the text it already has costs nothing, so a typing effect may set it every frame; `VisibleCharacters`
 /// types without laying the text out again. A colour tag shows its own colour whatever the label's colour; the
@@ -69,6 +69,13 @@ public:
     float ShadowSoftness() const { return _shadowSoftness; }
     void SetShadowSoftness(float softness);
 
+    /// Drawn round the text, `OutlineWidth` canvas units wide, over the shadow; clear (the default) draws none. It
+    /// keeps a light caption readable on a light button.
+    Color OutlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Color color);
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutlineWidth(float width);
+
     /// The text as laid out in the current rectangle.
     const TextLayout& Layout() const;
 
@@ -111,6 +118,8 @@ private:
     Color _shadowColor = Color::Clear();
     Vec2 _shadowOffset{2, -2};
     float _shadowSoftness = 0;
+    Color _outlineColor = Color::Clear();
+    float _outlineWidth = 2;
 
     mutable std::optional<RichText> _parsed;
     mutable std::optional<TextLayout> _layout;

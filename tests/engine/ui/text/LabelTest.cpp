@@ -88,6 +88,17 @@ TEST_F(LabelTest, DrawsAQuadForEachVisibleGlyph) {
     quads = Quads(Text->Mesh());
     EXPECT_NEAR(quads[0].Min.x, quads[4].Min.x + 3 - 3, 0.01f);
     EXPECT_NEAR(quads[0].Max.y, quads[4].Max.y - 2 + 3, 0.01f);
+
+    // An outline is the glyphs again, eight times round the text at its width, over the shadow and under the text.
+    Text->SetOutlineColor(Color::Black());
+    Text->SetOutlineWidth(2);
+    quads = Quads(Text->Mesh());
+    ASSERT_EQ(quads.size(), 4u + 8 * 4 + 4);
+    const Quad& text = quads[36];
+    EXPECT_EQ(quads[4].Tint, Color::Black());
+    EXPECT_FLOAT_EQ(quads[4].Min.x, text.Min.x + 2);
+    EXPECT_FLOAT_EQ(quads[4 + 6 * 4].Min.y, text.Min.y - 2);
+    EXPECT_EQ(text.Tint, Color::White());
 }
 
 TEST_F(LabelTest, ItalicLeans) {

@@ -1,0 +1,8 @@
+/// The click that every button of the game's screens plays when it is tapped.
+#pragma once
+
+namespace Code {
+
+void PlayButtonSound();
+
+}  // namespace Code

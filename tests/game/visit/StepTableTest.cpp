@@ -1,0 +1,257 @@
+// Every treatment step goes through the same visit: finished, skipped at several moments, gone back into and
+// finished again, chosen again midway, left for home midway, and resumed after a quit with the same look. The visit
+// runs on the game's own salon, rack and guest, so a step joins with one row once its data is in the guest's rig and
+// its tool on the rack.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/ClassId.h"
+#include "game/visit/VisitFixture.h"
+
+namespace Testing {
+namespace {
+
+class StepTable;
+
+/// One step as the table plays it. It stands at (1, 0) of a guest whose stages are {A}, {the step, B}, {C}, with B
+/// offering back into it.
+struct StepRow {
+    const char* Name;
+    std::function<const Engine::TypeInfo*()> Step;
+    /// Plays the step from its entry until it reports its work done.
+    std::function<void(StepTable&)> Finish;
+    /// Starts the step's work and stops halfway.
+    std::function<void(StepTable&)> Midway;
+    /// The guest's look from the step, as text.
+    std::function<std::string(StepTable&)> Look;
+    /// Picks an item without waiting for it to be on; empty for a step without a choice.
+    std::function<void(StepTable&, int item)> Choose;
+};
+
+void PrintTo(const StepRow& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+class StepTable : public VisitFixture, public ::testing::WithParamInterface<StepRow> {
+public:
+    using VisitFixture::LookOf;
+    using VisitFixture::Screen;
+    using VisitFixture::StepSeconds;
+
+    const StepRow& Row() const { return GetParam(); }
+
+    /// A fills its stage; its stage is committed and the step under test is entered.
+    void EnterTheStep() {
+        SetGuest({{{Work<1>()}}, {{Row().Step(), true}, {Work<2>()}}, {{Work<3>()}}});
+        StartAndFly();
+        FinishFiller();
+        ASSERT_EQ(Screen().Offered, "StepComplete");
+        Screen().StepComplete();
+        Screen().CloseReward();
+        ASSERT_TRUE(Tested().IsEntered());
+    }
+
+    void FinishFiller() { StepSeconds(1 + WorkStep<1>::WorkTime + 0.2f); }
+
+    Code::Fsm_BaseBeautyPropNode& Tested() const { return NodeAt(1, 0); }
+
+    /// The list of a choice step, once its camera move is over.
+    void WaitForList() {
+        ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    }
+};
+
+/// Says what still runs of the visit once it has ended: listeners on the bus for the visit's messages.
+bool AnyVisitListener() {
+    using namespace Code::BeautyPropEventDefine;
+    const Core::EventManager& bus = Core::EventManager::Instance();
+    return bus.HasListeners(Core::ClassId::Of<Fsm_EnterNextNode>()) ||
+           bus.HasListeners(Core::ClassId::Of<Fsm_EnterLastNode>()) ||
+           bus.HasListeners(Core::ClassId::Of<Fsm_OnSkip>()) || bus.HasListeners(Core::ClassId::Of<Fsm_OnMove>());
+}
+
+TEST_P(StepTable, FinishingItOffersNextOnceAndKeepsItsLookGoingOn) {
+    EnterTheStep();
+    Row().Finish(*this);
+    EXPECT_EQ(Screen().Offered, "Next");  // never back at the first step of a stage
+    EXPECT_EQ(Screen().Count("Next"), 1);
+    EXPECT_FALSE(Screen().SkipButton);
+    const std::string look = Row().Look(*this);
+
+    Screen().Next();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Tested().State(), Code::BaseBeautyPropNodeState::Complete);
+    EXPECT_FALSE(Tested().IsEntered());
+    EXPECT_TRUE(NodeAt(1, 1).IsEntered());
+    EXPECT_EQ(Row().Look(*this), look);
+    EXPECT_EQ(Screen().Count("Next"), 1);
+}
+
+/// When, after its entry, the player skips the step.
+enum class SkipMoment { AsTheButtonShows, Midway };
+
+TEST_P(StepTable, ASkipAtEachMomentLeavesNothingOfTheStepRunning) {
+    for (const SkipMoment moment : {SkipMoment::AsTheButtonShows, SkipMoment::Midway}) {
+        SCOPED_TRACE(moment == SkipMoment::AsTheButtonShows ? "as the button shows" : "midway");
+        EnterTheStep();
+        ASSERT_TRUE(StepUntil([&] { return Screen().SkipButton; }, 2)) << "no skip offered";
+        if (moment == SkipMoment::Midway) Row().Midway(*this);
+        Screen().Skip();
+
+        // At once: the step is finished and left, its hints and its list are gone, and B is entered.
+        EXPECT_EQ(Tested().State(), Code::BaseBeautyPropNodeState::Complete);
+        EXPECT_FALSE(Tested().IsEntered());
+        EXPECT_FALSE(Screen().SkipButton);
+        EXPECT_FALSE(Screen().Fingers[0] || Screen().Fingers[1]);
+        EXPECT_EQ(Screen().Strategy, nullptr);
+        EXPECT_TRUE(NodeAt(1, 1).IsEntered());
+        const std::string look = Row().Look(*this);
+
+        // Whatever the step had under way never comes: no move of the camera, no shut eyes, no report.
+        StepSeconds(1.5f);
+        EXPECT_EQ(Camera().LocalPosition(), WorkStep<2>::CameraSpot());
+        EXPECT_TRUE(Guest().EyeController->IsOpen());
+        EXPECT_EQ(Row().Look(*this), look);
+        ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 5));
+        EXPECT_EQ(Screen().Offered, "StepComplete+Back");
+        EXPECT_EQ(Screen().Count("Next"), 0);
+
+        // B's stage is committed, and a resume shows the look of the skip.
+        Screen().StepComplete();
+        Screen().CloseReward();
+        QuitAndResume();
+        EXPECT_EQ(Controller().FullIndex(), 2);
+        StepSeconds(1);
+        EXPECT_EQ(Row().Look(*this), look);
+        StartAfresh();
+    }
+}
+
+TEST_P(StepTable, GoingBackIntoItRunsItAfreshAndItFinishesAgain) {
+    EnterTheStep();
+    Row().Finish(*this);
+    Screen().Next();
+    FinishFiller();
+    ASSERT_EQ(Screen().Offered, "StepComplete+Back");
+
+    Screen().Back();
+    EXPECT_TRUE(Tested().IsEntered());
+    EXPECT_EQ(Tested().State(), Code::BaseBeautyPropNodeState::Continuing);
+    EXPECT_EQ(Controller().HalfIndex(), 0);
+    EXPECT_FALSE(NodeAt(1, 1).IsEntered());
+    Row().Finish(*this);
+    EXPECT_EQ(Screen().Offered, "Next");
+    EXPECT_EQ(Screen().Count("Next"), 2);
+
+    Screen().Next();
+    EXPECT_TRUE(NodeAt(1, 1).IsEntered());
+    EXPECT_EQ(Controller().HalfIndex(), 1);
+}
+
+TEST_P(StepTable, AChoiceMadeAgainMidwayIsTheOneWornAndRecorded) {
+    if (!Row().Choose) GTEST_SKIP() << "the step offers no choice";
+    EnterTheStep();
+    Row().Choose(*this, 0);
+    StepSeconds(0.1f);
+    Row().Choose(*this, 3);
+    StepSeconds(2);
+    const std::string look = Row().Look(*this);
+    EXPECT_EQ(Screen().Count("Next"), 1) << "only the last pick reports";
+
+    Screen().Next();
+    EXPECT_EQ(Progress().aloneRecord.at(Tested().ID()), 3);
+    QuitAndResume();
+    StepSeconds(1);
+    EXPECT_EQ(Row().Look(*this), look);
+}
+
+TEST_P(StepTable, AChoiceMadeOnComingBackReplacesTheRecord) {
+    if (!Row().Choose) GTEST_SKIP() << "the step offers no choice";
+    EnterTheStep();
+    Row().Finish(*this);
+    Screen().Next();
+    FinishFiller();
+    Screen().Back();
+    Row().Choose(*this, 3);
+    StepSeconds(2);
+    const std::string look = Row().Look(*this);
+    Screen().Next();
+    EXPECT_EQ(Progress().aloneRecord.at(Tested().ID()), 3);
+    QuitAndResume();
+    StepSeconds(1);
+    EXPECT_EQ(Row().Look(*this), look);
+}
+
+TEST_P(StepTable, GoingHomeMidwayStopsEverythingAndGivesBackWhatItBorrowedOnce) {
+    EnterTheStep();
+    Row().Midway(*this);
+    Code::UserEventDefine::ChangeScene::SendEventMessage("Home", 0);
+    EXPECT_EQ(LentSources(), 0);
+
+    // A source that someone else has borrowed meanwhile stays theirs when the salon ends.
+    Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+    const Engine::Ref<Engine::AudioSource> other = audio.RequestSoundSource();
+    ASSERT_TRUE(other);
+    const std::size_t idle = audio.CountIdle();
+    Salon().Destroy();
+    StepSeconds(3);
+    EXPECT_EQ(audio.CountIdle(), idle);
+    EXPECT_FALSE(AnyVisitListener());
+    audio.RecycleSource(other);
+}
+
+TEST_P(StepTable, QuittingAfterItResumesWithTheSameLook) {
+    EnterTheStep();
+    Row().Finish(*this);
+    const std::string look = Row().Look(*this);
+    Screen().Next();
+    const Code::GuestState saved = Progress();
+    QuitAndResume();
+    EXPECT_EQ(Progress(), saved) << "restoring writes nothing";
+    EXPECT_EQ(Controller().FullIndex(), 1);
+    EXPECT_EQ(Controller().HalfIndex(), 1);
+    EXPECT_EQ(Tested().State(), Code::BaseBeautyPropNodeState::Complete);
+    StepSeconds(1);
+    EXPECT_EQ(Row().Look(*this), look);
+    EXPECT_TRUE(NodeAt(1, 1).IsEntered());
+}
+
+const StepRow Rows[] = {
+    {
+        .Name = "Work",
+        .Step = [] { return VisitFixture::Work<0>(); },
+        .Finish = [](StepTable& t) { t.StepSeconds(1 + WorkStep<0>::WorkTime + 0.2f); },
+        .Midway = [](StepTable& t) { t.StepSeconds(WorkStep<0>::WorkTime * 0.75f); },
+        .Look = [](StepTable& t) { return std::to_string(t.LookOf<0>()); },
+    },
+    {
+        .Name = "Choice",
+        .Step = [] { return VisitFixture::Choose<0>(); },
+        .Finish =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(2);
+                t.StepSeconds(ChoiceStep<0>::PutOnTime(2) + 0.2f);
+            },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+                t.StepSeconds(ChoiceStep<0>::PutOnTime(1) / 2);
+            },
+        .Look = [](StepTable& t) { return std::to_string(t.LookOf<0>()); },
+        .Choose =
+            [](StepTable& t, int item) {
+                t.WaitForList();
+                t.Screen().Tap(item);
+            },
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),
+                         [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace Testing
