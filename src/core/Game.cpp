@@ -1,6 +1,13 @@
 #include "core/Game.h"
 
+#include "engine/scene/Runtime.h"
+
 namespace Core {
+
+Scope& Game::WorkHost() const {
+    if (_behaviour) return *_behaviour;
+    return Engine::Runtime::Current().Work();
+}
 
 void Game::Update() {
     _updates.WalkNewestFirst([](IUpdate* update) { update->Update(); });

@@ -22,6 +22,9 @@ public:
     /// The host of timed sequences: the boot component, once it exists. Following it before then throws.
     const Ref<Component>& Behaviour() const { return _behaviour; }
     void SetBehaviour(Component& host) { _behaviour = host; }
+    /// Where an object that is not a component runs its timed sequences: the boot component, or, before it exists
+    /// (a test without the boot, say), the runtime's own work, which ends with the engine.
+    Scope& WorkHost() const;
 
     /// Appends the object as the newest entry unless it is registered already.
     void RegisterUpdate(IUpdate& update) { _updates.Add(&update); }

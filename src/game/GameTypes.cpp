@@ -4,6 +4,7 @@
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
+#include "game/managers/ModelFraming.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
     Add<Code::BeautyProp>();
     Add<Code::ABTesting>();
     Add<Code::EffectController>();
+    Add<Code::ModelFraming>();
     Add<Core::AdPrompt>();
     Add<Core::UIMsgAds>();
     Add<Core::UIMsgAds2Gold>();

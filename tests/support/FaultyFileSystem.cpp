@@ -30,6 +30,7 @@ bool FaultyFileSystem::Exists(const Engine::Path& file) {
 
 Engine::Bytes FaultyFileSystem::Read(const Engine::Path& file) {
     if (ShouldFail()) Throw(file);
+    if (!_unreadable.empty() && file == _unreadable) throw Engine::Error("{} cannot be read", file.string());
     return _disk.Read(file);
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// `operation` counts from 1; 0 fails none. Starts the count again.
     void FailAt(int operation, Fault fault = Fault::Fails);
+    /// Every read of that file fails from now on, as on a disk that cannot read it; the count is not touched.
+    void RefuseReads(Engine::Path file) { _unreadable = std::move(file); }
     /// Operations since the last `FailAt`.
     int Count() const { return _count; }
     bool HasFailed() const { return _hasFailed; }
@@ -38,6 +40,7 @@ private:
     [[noreturn]] void Throw(const Engine::Path& file) const;
 
     Engine::FileSystem& _disk = *Engine::FileSystem::Disk();
+    Engine::Path _unreadable;
     int _count = 0;
     int _failAt = 0;
     Fault _fault = Fault::Fails;

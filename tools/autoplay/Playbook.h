@@ -37,6 +37,17 @@ public:
     virtual std::optional<Gesture> Next(const Turn& turn) = 0;
 };
 
+/// Moves that playbooks share.
+namespace Moves {
+
+/// The cells of the make-over screen's item list that a tap reaches and that show no lock, in list order; empty
+/// while no list is shown.
+std::vector<Target> ItemCells(const Eyes& screen);
+/// A tap on one of them, picked with the turn's dice; nothing while there is none.
+std::optional<Gesture> TapAnItem(const Turn& turn);
+
+}  // namespace Moves
+
 /// One playbook as the registry knows it.
 struct PlaybookEntry {
     /// For logs and pictures: "highlighter".

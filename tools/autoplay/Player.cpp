@@ -234,20 +234,39 @@ std::optional<Gesture> Player::MakeOver(const Eyes& screen) {
 
 std::optional<Gesture> Player::ItemList(const Eyes& screen) {
     const Engine::Ref<Engine::SceneObject> makeOver = screen.Find(Paths::MakeOver);
-    if (!makeOver) return std::nullopt;
-    const Engine::Ref<Engine::SceneObject> list = screen.FindWith("ScrollRect", makeOver.Get());
+    const Engine::Ref<Engine::SceneObject> list =
+        makeOver ? screen.FindWith("ScrollRect", makeOver.Get()) : Engine::Ref<Engine::SceneObject>();
     if (!list) {
         _tappedList = nullptr;
         return std::nullopt;
     }
     if (list == _tappedList && _clock - std::max(_tappedListAt, _changedAt) < ListRetry) return std::nullopt;
-    std::vector<Target> cells = screen.ListCells(Eyes::PathOf(*list));
-    std::erase_if(cells, [&](const Target& cell) { return IsLocked(screen, cell); });
+    const std::vector<Target> cells = Moves::ItemCells(screen);
     if (cells.empty()) return std::nullopt;
     _tappedList = list;
     _tappedListAt = _clock;
-    const Target& cell = cells[_dice.Pick(cells.size())];
-    return TapOn(cell);
+    return TapOn(cells[_dice.Pick(cells.size())]);
 }
+
+namespace Moves {
+
+std::vector<Target> ItemCells(const Eyes& screen) {
+    const Engine::Ref<Engine::SceneObject> makeOver = screen.Find(Paths::MakeOver);
+    if (!makeOver) return {};
+    const Engine::Ref<Engine::SceneObject> list = screen.FindWith("ScrollRect", makeOver.Get());
+    if (!list) return {};
+    std::vector<Target> cells = screen.ListCells(Eyes::PathOf(*list));
+    std::erase_if(cells, [&](const Target& cell) { return IsLocked(screen, cell); });
+    return cells;
+}
+
+std::optional<Gesture> TapAnItem(const Turn& turn) {
+    const std::vector<Target> cells = ItemCells(turn.Screen);
+    if (cells.empty()) return std::nullopt;
+    const Target& cell = cells[turn.Dice.Pick(cells.size())];
+    return Gesture::Tap(cell.Point).Describe("tap the item " + cell.Path);
+}
+
+}  // namespace Moves
 
 }  // namespace Autoplay

@@ -1,5 +1,6 @@
 #include "bake/TableStage.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -7,9 +8,11 @@
 
 #include "bake/TableWriter.h"
 #include "bake/Yaml.h"
+#include "game/config/AssetPath.h"
 #include "game/config/tables/ExternalTypeUtil.h"
 #include "game/config/tables/PropItemSprites.h"
 #include "game/config/tables/Tables.h"
+#include "game/data/CharacterConfig.h"
 
 namespace Bake {
 
@@ -240,6 +243,8 @@ private:
 /// One table as read from its source: each row that could be written, with its node for messages.
 struct Encoded {
     std::string File;
+    /// The list of rows, for messages about the table as a whole.
+    YAML::Node Root;
     std::vector<YAML::Node> Rows;
     std::vector<TableWriter> RowBytes;
     /// False when a row or the file itself is at fault: the checks that need the table are left out.
@@ -257,6 +262,7 @@ Encoded Encode(const TableSource& source, std::string_view name, std::vector<std
     Encoded table{.File = source.File};
     try {
         const YAML::Node root = ParseYaml(source.Text, source.File);
+        table.Root = root;
         if (IsEmpty(root)) return table;
         if (!root.IsSequence()) Fail(source.File, root, "a table is a list of rows");
         const Encoder encoder(source.File);
@@ -279,28 +285,6 @@ Encoded Encode(const TableSource& source, std::string_view name, std::vector<std
 }
 
 // What the game cannot play, checked on the rows as the game reads them.
-
-/// The address rule of an item's icon prefix: the icon group and the prop's name, each when not empty, joined by
-/// "_", then "_".
-std::string IconPrefix(const std::string& group, const std::string& name) {
-    std::string prefix = group;
-    if (!group.empty() && !name.empty()) prefix += "_";
-    return prefix + name + "_";
-}
-
-/// The address rule of an item's sprite on a guest: the guest's model group when not empty, its index where the
-/// prop's `GIndex` says so for that group, and the prefix with the item number, joined by "_".
-std::string ItemPath(const Code::GuestInfo& guest, const Code::PropInfo& prop, const std::string& prefix, int item) {
-    std::vector<std::string> parts;
-    if (!guest.GGroup.empty()) parts.push_back(guest.GGroup);
-    if (const auto flag = prop.GIndex.find(guest.GGroup); flag != prop.GIndex.end() && flag->second) {
-        parts.push_back(std::to_string(guest.GIndex));
-    }
-    if (!prefix.empty()) parts.push_back(prefix + std::to_string(item));
-    std::string path;
-    for (const std::string& part : parts) path += (path.empty() ? "" : "_") + part;
-    return path;
-}
 
 /// The number of items that a guest is shown of a prop.
 int ItemCount(const Code::GuestInfo& guest, const Code::PropInfo& prop) {
@@ -394,7 +378,19 @@ private:
         }
     }
 
+    /// A fault of the table as a whole: at its list of rows, or its first line when it holds nothing at all.
+    template <class Row, class... Args>
+    void TableFault(const Decoded<Row>& table, fmt::format_string<Args...> format, Args&&... args) {
+        const std::string& file = table.Source->File;
+        const YAML::Node& root = table.Source->Root;
+        const std::string origin = root.Mark().is_null() ? file + ":1" : Origin(file, root);
+        _errors.push_back(origin + ": " + fmt::format(format, std::forward<Args>(args)...));
+    }
+
     void CheckTitles() {
+        if (_titles.IsOk() && _titles.Rows.empty()) {
+            TableFault(_titles, "there are no titles: the player starts at the first, so the table needs one");
+        }
         for (std::size_t i = 0; i < _titles.Rows.size(); ++i) {
             const Code::ActorInfo& title = *_titles.Rows[i];
             // A row that could not be read would shift the count.
@@ -434,6 +430,28 @@ private:
             }
             OptionalSprite(_guests, i, "LevelStory", guest.LevelStory);
             CheckStages(i, guest);
+        }
+        CheckGuestsInPlay();
+    }
+
+    /// The game starts with the first guest in play, whichever way the feature `GuestOlder` is set.
+    void CheckGuestsInPlay() {
+        if (!_guests.IsOk() || _guests.Rows.empty()) return;
+        for (const bool guestOlder : {false, true}) {
+            const bool anyInPlay = std::ranges::any_of(_guests.Rows, [guestOlder](const auto& guest) {
+                return Code::CharacterConfig::IsInPlay(*guest, guestOlder);
+            });
+            if (anyInPlay) continue;
+            if (guestOlder) {
+                TableFault(_guests,
+                           "with the feature GuestOlder no guest is in play: it leaves out the guests "
+                           "without a GGroup, and every guest has none");
+            } else {
+                TableFault(_guests,
+                           "without the feature GuestOlder no guest is in play: it leaves out the group "
+                           "'{}', and every guest is of it",
+                           Code::CharacterConfig::NewerGroup);
+            }
         }
     }
 
@@ -504,7 +522,10 @@ private:
             anyFree = anyFree || isFree;
             ++number;
         }
-        if (!anyFree) Fault(_props, row, "Unlock", "the prop {} has no free item: Unlock holds no true", prop.Id);
+        // An empty Unlock is a step without items; a list of items needs one to start with.
+        if (!prop.Unlock.empty() && !anyFree) {
+            Fault(_props, row, "Unlock", "the prop {} has no free item: Unlock holds no true", prop.Id);
+        }
         for (const auto& [item, price] : prop.Price) {
             if (!prop.Unlock.contains(item)) {
                 Fault(_props, row, "Price", "the prop {} prices the item {}, which has no unlock flag in Unlock",
@@ -553,12 +574,12 @@ private:
         std::vector<std::string> missing;
         for (int item = 0; item < count; ++item) {
             if (icons == PropItemSprites::ItemIcons::PerGuest) {
-                const std::string icon = IconPrefix(guest.UGroup, prop.Name) + std::to_string(item);
+                const std::string icon = Code::AssetPath::GetPropIconPath(guest, prop.Name) + std::to_string(item);
                 if (!IsSprite(icon)) missing.push_back("Image_" + icon);
             }
             if (!declared) continue;
             for (const std::string& prefix : declared->Prefixes) {
-                const std::string sprite = ItemPath(guest, prop, prefix, item);
+                const std::string sprite = Code::AssetPath::GetPropItemPath(&guest, &prop, prefix, item);
                 if (!IsSprite(sprite)) missing.push_back("Image_" + sprite);
             }
         }

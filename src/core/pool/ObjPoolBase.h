@@ -11,7 +11,6 @@
 #include "core/pool/IPool.h"
 #include "engine/async/Scope.h"
 #include "engine/base/ObjectPool.h"
-#include "engine/scene/Runtime.h"
 
 namespace Core {
 
@@ -51,15 +50,10 @@ protected:
     Scope& Work() { return _work; }
 
 private:
-    static Scope* Host() {
-        if (const Ref<Component>& behaviour = Game::Instance().Behaviour()) return behaviour.Get();
-        return &Engine::Runtime::Current().Work();
-    }
-
     Handle _template;
     int _count;
     Engine::ObjectPool<Handle> _pool;
-    Scope _work{Host()};
+    Scope _work{&Game::Instance().WorkHost()};
 };
 
 }  // namespace Core

@@ -1,9 +1,5 @@
 #include "core/storage/StorageManager.h"
 
-#include <fmt/format.h>
-
-#include "core/Message.h"
-
 namespace Core {
 
 void StorageManager::RegisterStorage(IStorage& storage) {
@@ -16,13 +12,7 @@ void StorageManager::UnregisterStorage(IStorage& storage) {
 
 void StorageManager::StorageAll() {
     if (_hasQuit) return;
-    _storageList.WalkNewestFirst([](IStorage* storage) {
-        try {
-            storage->Save();
-        } catch (const std::exception& failure) {
-            MESSAGE_ERROR(fmt::format("{} could not be saved: {}", ShortTypeName(typeid(*storage)), failure.what()));
-        }
-    });
+    _storageList.WalkNewestFirst([](IStorage* storage) { storage->TrySave(); });
 }
 
 void StorageManager::InitLogic() {

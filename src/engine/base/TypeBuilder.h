@@ -158,12 +158,19 @@ T LoadConfig(const std::string& name) {
     return config;
 }
 
+/// Lays the configuration asset, when there is one, and the settings over the fields of an object that exists
+/// already (a component whose template gave its defaults, say).
+template <class T>
+void LoadOptionalConfigInto(const std::string& name, T& object) {
+    Detail::ReadConfig(name, Types::Add<T>(), &object, true);
+}
+
 /// The same for a configuration whose defaults are those of a new `T`: without the asset, only the settings are
 /// laid over them.
 template <class T>
 T LoadOptionalConfig(const std::string& name) {
     T config;
-    Detail::ReadConfig(name, Types::Add<T>(), &config, true);
+    LoadOptionalConfigInto(name, config);
     return config;
 }
 

@@ -136,6 +136,10 @@ void SaveFiles::SaveImage(const PixelTexture& image, std::string_view file) {
     _files->Replace(ImagePath(file), image.EncodePng());
 }
 
+bool SaveFiles::ImageExists(std::string_view file) {
+    return _files->Exists(ImagePath(file));
+}
+
 std::shared_ptr<PixelTexture> SaveFiles::LoadImage(std::string_view file, bool readable) {
     const Path path = ImagePath(file);
     if (!_files->Exists(path)) return nullptr;

@@ -72,6 +72,8 @@ public:
 
     /// A PNG under the default folder, by its name as given ("Gallery/12.png"), replaced in one step.
     void SaveImage(const PixelTexture& image, std::string_view file);
+    /// Whether there is a file by that name, whether or not it decodes.
+    bool ImageExists(std::string_view file);
     /// Null when there is no such file. Throws an `Error` for one that does not decode.
     std::shared_ptr<PixelTexture> LoadImage(std::string_view file, bool readable = true);
 

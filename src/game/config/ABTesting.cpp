@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Environment.h"
-#include "engine/base/Error.h"
 #include "engine/base/Service.h"
 #include "engine/base/TypeBuilder.h"
 #include "engine/services/Preferences.h"
@@ -31,13 +29,7 @@ void ABTesting::Reflect(TypeBuilder<ABTesting>& type) {
 }
 
 void ABTesting::Awake() {
-    const Json fields = Service<Environment>().ReadOptionalConfig(AssetName);
-    ReadContext context;
-    try {
-        Types::Add<ABTesting>().ReadFields(this, fields, context);
-    } catch (const std::exception& failure) {
-        throw Error("the configuration {}: {}", AssetName, failure.what());
-    }
+    LoadOptionalConfigInto(AssetName, *this);
 
     auto& preferences = Service<Preferences>();
     if (preferences.HasKey(PreferenceKey)) return;

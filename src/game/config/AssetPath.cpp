@@ -28,19 +28,29 @@ std::string AssetPath::GetGuestPrefabPath(int guestID) {
 
 std::string AssetPath::GetPropIconPath(int guestID, const std::string& propName) {
     const GuestInfoPtr guest = GameDataManager::Instance().CharacterConfig().Find(guestID);
-    if (!guest) return "_";
+    return guest ? GetPropIconPath(*guest, propName) : "_";
+}
+
+std::string AssetPath::GetPropIconPath(const GuestInfo& guest, const std::string& propName) {
     std::vector<std::string> parts;
-    if (!guest->UGroup.empty()) parts.push_back(guest->UGroup);
+    if (!guest.UGroup.empty()) parts.push_back(guest.UGroup);
     if (!propName.empty()) parts.push_back(propName);
     return Join(parts) + "_";
 }
 
 std::string AssetPath::GetPropItemPath(int guestID, int propID, const std::string& prefix, int propIndex) {
     const GameDataManager& data = GameDataManager::Instance();
+    const GuestInfoPtr guest = data.CharacterConfig().Find(guestID);
+    const PropInfoPtr prop = data.BeautyPropConfig().Find(propID);
+    return GetPropItemPath(guest.get(), prop.get(), prefix, propIndex);
+}
+
+std::string AssetPath::GetPropItemPath(const GuestInfo* guest, const PropInfo* prop, const std::string& prefix,
+                                       int propIndex) {
     std::vector<std::string> parts;
-    if (const GuestInfoPtr guest = data.CharacterConfig().Find(guestID)) {
+    if (guest) {
         if (!guest->GGroup.empty()) parts.push_back(guest->GGroup);
-        if (const PropInfoPtr prop = data.BeautyPropConfig().Find(propID)) {
+        if (prop) {
             const auto byIndex = prop->GIndex.find(guest->GGroup);
             if (byIndex != prop->GIndex.end() && byIndex->second) parts.push_back(std::to_string(guest->GIndex));
         }

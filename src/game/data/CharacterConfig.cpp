@@ -3,10 +3,13 @@
 namespace Code {
 
 CharacterConfig::CharacterConfig(const Tables& tables, bool guestOlder) : _tables(&tables) {
-    const std::string excluded = guestOlder ? "" : NewerGroup;
     for (const auto& [id, guest] : tables.TbGuestInfo().DataMap()) {
-        if (guest->GGroup != excluded) _guestInfoMap.emplace(id, guest);
+        if (IsInPlay(*guest, guestOlder)) _guestInfoMap.emplace(id, guest);
     }
+}
+
+bool CharacterConfig::IsInPlay(const GuestInfo& guest, bool guestOlder) {
+    return guestOlder ? !guest.GGroup.empty() : guest.GGroup != NewerGroup;
 }
 
 GuestInfoPtr CharacterConfig::Find(int guestId) const {

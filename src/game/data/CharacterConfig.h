@@ -20,6 +20,9 @@ public:
     /// `tables` must outlive the view.
     CharacterConfig(const Tables& tables, bool guestOlder);
 
+    /// Whether the view keeps the guest, with or without `GuestOlder`.
+    static bool IsInPlay(const GuestInfo& guest, bool guestOlder);
+
     const std::map<int, GuestInfoPtr>& GuestInfoMap() const { return _guestInfoMap; }
     /// Null for a guest that is not in play.
     GuestInfoPtr Find(int guestId) const;

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/Game.h"
-#include "engine/scene/Runtime.h"
 #include "game/config/ConstantPool.h"
 #include "game/config/RoomsEventDefine.h"
 #include "game/managers/GameModelManager.h"
@@ -165,11 +164,9 @@ void GameData::AddActorExp(int exp) {
 }
 
 void GameData::PlayTitleStory(int level) {
-    const Ref<Component>& host = Game::Instance().Behaviour();
-    Scope& work = host ? *host : Engine::Runtime::Current().Work();
     // Whether the story plays or was shown already, the bar has been refreshed above; its end refreshes it again.
-    work.Run(GameStoryManager::Instance().StoryAble(ConstantPool::StoryPrefix_Actor + level,
-                                                    [] { RoomsEventDefine::RoomsItemUnlock::SendEventMessage(); }));
+    Game::Instance().WorkHost().Run(GameStoryManager::Instance().StoryAble(
+        ConstantPool::StoryPrefix_Actor + level, [] { RoomsEventDefine::RoomsItemUnlock::SendEventMessage(); }));
 }
 
 void GameData::RequestModelRenders(int portraitGuestId, bool withHeads) {

@@ -20,21 +20,24 @@ void GameGalleryData::OnLoad() {
     for (const auto& [id, atlas] : _galleryData) {
         if (auto picture = ReadPicture(id)) _pictures[id] = std::move(picture);
     }
-    Save();
+    TrySave();
 }
 
 bool GameGalleryData::SaveTexture(int characterID, int likeCount, std::shared_ptr<PixelTexture> picture) {
+    SaveFiles& files = Engine::Service<SaveFiles>();
     const int first = characterID * cellCount;
     int id = first;
-    while (id < first + cellCount && _galleryData.contains(id)) ++id;
+    // A picture file without an entry is a photo of a record that fell back to its last good copy, or that could
+    // not be read at all: it is never overwritten.
+    while (id < first + cellCount && (_galleryData.contains(id) || files.ImageExists(PicturePath(id)))) ++id;
     if (id == first + cellCount) {
         MESSAGE_ERROR(fmt::format("The album of guest {} is full: the photo is not kept", characterID));
         return false;
     }
     _galleryData[id] = AtlasData{.PictureID = id, .LikeCount = likeCount};
-    if (picture) Engine::Service<SaveFiles>().SaveImage(*picture, PicturePath(id));
+    if (picture) files.SaveImage(*picture, PicturePath(id));
     _pictures[id] = std::move(picture);
-    Save();
+    TrySave();
     return true;
 }
 

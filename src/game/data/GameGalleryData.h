@@ -35,8 +35,9 @@ public:
     /// Picture index to its photo.
     const std::map<int, AtlasData>& GalleryData() const { return _galleryData; }
 
-    /// Stores a new photo of the guest in the next index of its block, writes its picture file at once and saves
-    /// the record. A full block refuses the photo with an error line and returns false.
+    /// Stores a new photo of the guest in the next index of its block whose picture file is not taken, writes the
+    /// file at once and saves the record (a record that cannot be saved keeps the photo for this run). A full
+    /// block refuses the photo with an error line and returns false.
     bool SaveTexture(int characterID, int likeCount, std::shared_ptr<PixelTexture> picture);
 
     /// The picture of an index: the one kept, else the one read from its file (kept from then on). Null when there

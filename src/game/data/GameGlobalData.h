@@ -3,35 +3,31 @@
 #pragma once
 
 #include <any>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "game/Code.h"
+#include "game/data/KeyedValues.h"
 
 namespace Code {
 
 class GameGlobalData {
 public:
     /// Adds the key or replaces its value.
-    void SetData(const std::string& key, std::any value) { _data[key] = std::move(value); }
+    void SetData(const std::string& key, std::any value) { _data.Set(key, std::move(value)); }
 
     /// Empty when the key is absent.
-    std::any GetData(std::string_view key) const {
-        const auto found = _data.find(key);
-        return found == _data.end() ? std::any() : found->second;
-    }
+    std::any GetData(std::string_view key) const { return _data.Get(key); }
 
     /// The value as a `T`, or `defaultResult` when the key is absent. Throws `std::bad_any_cast` for a value of
     /// another type.
     template <class T>
     T GetData(std::string_view key, T defaultResult) const {
-        const auto found = _data.find(key);
-        return found == _data.end() ? std::move(defaultResult) : std::any_cast<T>(found->second);
+        return _data.Get(key, std::move(defaultResult));
     }
 
 private:
-    std::map<std::string, std::any, std::less<>> _data;
+    KeyedValues _data;
 };
 
 }  // namespace Code

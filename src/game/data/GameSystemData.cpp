@@ -6,25 +6,15 @@
 #include "core/Message.h"
 #include "core/resources/ResManager.h"
 #include "engine/base/Enum.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Code {
-
-namespace {
-
-Scope* WorkHost() {
-    if (const Ref<Component>& behaviour = Game::Instance().Behaviour()) return behaviour.Get();
-    return &Engine::Runtime::Current().Work();
-}
-
-}  // namespace
 
 void GameSystemData::Reflect(TypeBuilder<GameSystemData>& type) {
     type.With(StorageInfoAttribute("GameSystem", "DefaultKey")).Field("RedDotData", &GameSystemData::RedDotData);
 }
 
-GameSystemData::GameSystemData() : _work(WorkHost()) {}
+GameSystemData::GameSystemData() : _work(&Game::Instance().WorkHost()) {}
 
 void GameSystemData::OnLoad() {
     SceneObject& root = SceneObject::Create(RedDotRoot);

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/config/AssetPath.h"
 #include "game/config/ConstantPool.h"
+#include "game/managers/ModelFraming.h"
 #include "game/visit/CharacterController.h"
 
 namespace Code {
@@ -79,7 +80,7 @@ void GameModelManager::UpdateGuest(int guestID) {
 Task<> GameModelManager::DrawPortrait(int guestID) {
     co_await Ready();
     _guestCamera->GetObject().SetActive(true);
-    _portraitModel = co_await LoadGuest(guestID, _guestCamera);
+    _portraitModel = co_await LoadGuest(guestID, _guestCamera, &ModelFraming::PortraitCenter);
     // The picture keeps the last frame drawn, with the model or, when it failed, cleared.
     co_await Drawn();
     Discard(_portraitModel);
@@ -106,7 +107,7 @@ Task<> GameModelManager::DrawHeads() {
         // Pointed at its picture before it is switched on: a camera without a target draws on the screen.
         _headsCamera->SetTargetTexture(_heads.at(guestID));
         _headsCamera->GetObject().SetActive(true);
-        Ref<SceneObject> model = co_await LoadGuest(guestID, _headsCamera);
+        Ref<SceneObject> model = co_await LoadGuest(guestID, _headsCamera, &ModelFraming::HeadCenter);
         co_await Drawn();
         _headsCamera->GetObject().SetActive(false);
         Discard(model);
@@ -115,12 +116,13 @@ Task<> GameModelManager::DrawHeads() {
     _isDrawingHeads = false;
 }
 
-Task<Ref<SceneObject>> GameModelManager::LoadGuest(int guestID, Ref<Camera> camera) {
+Task<Ref<SceneObject>> GameModelManager::LoadGuest(int guestID, Ref<Camera> camera, Vec2 ModelFraming::*center) {
     Ref<SceneObject> model;
     try {
         model = co_await ResManager::Instance().AsyncLoadSceneObject(AssetPath::GetGuestPrefabPath(guestID),
                                                                      Placement(camera->GetObject()), 0);
-        model->GetTransform().SetLocalPosition(Vec3(0));
+        const ModelFraming* framing = model->TryGet<ModelFraming>();
+        model->GetTransform().SetLocalPosition(Vec3(framing ? -(framing->*center) : Vec2(0), 0));
         if (const Ref<CharacterController> character = model->GetComponent<CharacterController>()) {
             character->InitModel(guestID);
         }

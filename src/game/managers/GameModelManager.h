@@ -1,7 +1,8 @@
 /// Draws the guests and the salon's rooms off screen for the screens: the portrait of one guest and the head of any
 /// guest as still pictures, and the rooms as a live picture. Each has an orthographic camera of its own under the
 /// persistent object "Model", far from everything the scenes show; a model is loaded under its camera only for as
-/// long as it takes to draw it (the rooms stay).
+/// long as it takes to draw it (the rooms stay). A guest's model is placed so that the point its `ModelFraming`
+/// gives for that picture lies on the camera, its origin without one.
 ///
 /// Requests may come before the set-up (the progress record asks for the portrait and every head while the
 /// start-up runs); they wait for it. A model that cannot be loaded leaves its picture transparent, with an error
@@ -25,6 +26,8 @@
 #include "game/Code.h"
 
 namespace Code {
+
+class ModelFraming;
 
 class GameModelManager final : public SingleTon<GameModelManager> {
 public:
@@ -77,9 +80,9 @@ private:
 
     /// An inactive camera of that size and name under the root, behind the ones made before it.
     Ref<Camera> MakeCamera(const char* name, float size);
-    /// The guest's model under the camera, set up as a still of the guest; empty, with an error line, when it
-    /// cannot be loaded or set up.
-    Task<Ref<SceneObject>> LoadGuest(int guestID, Ref<Camera> camera);
+    /// The guest's model under the camera, set up as a still of the guest and with its framing's `center` on the
+    /// camera; empty, with an error line, when it cannot be loaded or set up.
+    Task<Ref<SceneObject>> LoadGuest(int guestID, Ref<Camera> camera, Vec2 ModelFraming::*center);
     /// Hidden at once, so that no camera draws it again, and gone at the end of the frame.
     static void Discard(Ref<SceneObject>& model);
     Until Ready() const {

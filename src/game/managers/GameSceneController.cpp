@@ -28,15 +28,6 @@ void GameSceneController::InitialLogic() {
     SingleTon::InitialLogic();
 }
 
-void GameSceneController::SetSceneData(const std::string& key, std::any value) {
-    _sceneData[key] = std::move(value);
-}
-
-std::any GameSceneController::GetSceneData(std::string_view key) const {
-    const auto found = _sceneData.find(key);
-    return found == _sceneData.end() ? std::any() : found->second;
-}
-
 void GameSceneController::OnChangeScene(const IEventMessage& message) {
     const auto& change = dynamic_cast<const UserEventDefine::ChangeScene&>(message);
     const std::string& scene = change.sceneName;
@@ -68,8 +59,7 @@ void GameSceneController::OnChangeScene(const IEventMessage& message) {
         });
     } else {
         Load(ConstantPool::HomeScene, false, [guest] {
-            GameManager::Instance().GameState = E_GameState::Home;
-            ResManager::Instance().Release();
+            ReachHome();
             UIManager::Instance().PopAll();
             UserEventDefine::ChangeScene::SendEventMessage(ConstantPool::MainScene, guest);
         });
@@ -88,7 +78,7 @@ void GameSceneController::RecycleSource(const Ref<AudioSource>& source) {
 }
 
 void GameSceneController::ClearScene() {
-    _sceneData.clear();
+    _sceneData.Clear();
     const std::vector<Ref<AudioSource>> lent = std::exchange(_sources, {});
     for (const Ref<AudioSource>& source : lent) GameAudioManager::Instance().RecycleSource(source);
 }
@@ -123,9 +113,13 @@ void GameSceneController::OnLoadFailed(int change, const std::string& scene) {
     }
 }
 
-void GameSceneController::EnterHome() {
+void GameSceneController::ReachHome() {
     GameManager::Instance().GameState = E_GameState::Home;
     ResManager::Instance().Release();
+}
+
+void GameSceneController::EnterHome() {
+    ReachHome();
     Game::Instance().Behaviour()->Run(HomeScreen::Show());
 }
 

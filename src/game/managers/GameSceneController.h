@@ -9,7 +9,6 @@
 
 #include <any>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "core/single/SingleTon.h"
 #include "engine/audio/AudioSource.h"
 #include "game/Code.h"
+#include "game/data/KeyedValues.h"
 
 namespace Code {
 
@@ -31,15 +31,14 @@ public:
     const std::optional<std::string>& CurrentSceneName() const { return _currentSceneName; }
 
     /// Adds the key or replaces its value.
-    void SetSceneData(const std::string& key, std::any value);
+    void SetSceneData(const std::string& key, std::any value) { _sceneData.Set(key, std::move(value)); }
     /// Empty when the key is absent.
-    std::any GetSceneData(std::string_view key) const;
+    std::any GetSceneData(std::string_view key) const { return _sceneData.Get(key); }
     /// The value as a `T`, or `defaultResult` when the key is absent. Throws `std::bad_any_cast` for a value of
     /// another type.
     template <class T>
     T GetSceneData(std::string_view key, T defaultResult) const {
-        const auto found = _sceneData.find(key);
-        return found == _sceneData.end() ? std::move(defaultResult) : std::any_cast<T>(found->second);
+        return _sceneData.Get(key, std::move(defaultResult));
     }
 
     /// A source of the audio manager's for a sound that the caller plays (a step's loop, say), lent until it is
@@ -64,13 +63,15 @@ private:
     void Load(const std::string& scene, bool withLoadingScreen, std::function<void()> loaded);
     /// Back to the home screen, or, when the home scene itself failed, back to the scene before the change.
     void OnLoadFailed(int change, const std::string& scene);
-    /// The game state, the release of what nothing holds, the home screen.
+    /// The game state and the release of what nothing holds, once the home scene is in.
+    static void ReachHome();
+    /// `ReachHome`, then the home screen.
     static void EnterHome();
 
     std::optional<std::string> _currentSceneName;
     /// The current scene's name before the last accepted change.
     std::optional<std::string> _previousSceneName;
-    std::map<std::string, std::any, std::less<>> _sceneData;
+    KeyedValues _sceneData;
     /// Lent and not given back, in the order lent.
     std::vector<Ref<AudioSource>> _sources;
     /// Counts the accepted changes, so that the failure of a load that a later change overtook is let be.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventManager.h"
-#include "core/storage/StorageManager.h"
 #include "engine/base/Service.h"
 #include "engine/services/Preferences.h"
 #include "game/config/ABTesting.h"
@@ -195,7 +194,8 @@ TEST_F(GameDataManagerTest, EveryRecordSurvivesAQuitAndARelaunch) {
     }
     auto story = Code::GameStoryData::Create();
     story->RecordStoryID(1002);
-    Core::StorageManager::Instance()->StorageAll();
+    // Nothing saves by hand: the storage manager saves every record as the engine quits, the way the app ends.
+    Quit();
     story.reset();
     Restart();
 

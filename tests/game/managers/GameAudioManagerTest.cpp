@@ -167,8 +167,8 @@ TEST_F(GameAudioManagerTest, AMissingClipOrMixerIsLoggedAndTheSetUpStillEnds) {
     ASSERT_TRUE(StepUntil([] { return Audio().Initialized(); }, 10));
     EXPECT_EQ(Logs.Take("Audio_Error"), 1);
     EXPECT_EQ(Logs.Take("The mixer AudioMixer could not be read"), 1);
-    EXPECT_EQ(Logs.Take("The mixer AudioMixer has no group"), 2);
-    Logs.Take("The mixer has no group");
+    EXPECT_EQ(Logs.Take("The mixer AudioMixer has no group BGM"), 1);
+    EXPECT_EQ(Logs.Take("The mixer AudioMixer has no group Sound"), 1);
 
     EXPECT_FALSE(Audio().GetClip(ClipType::Error));
     EXPECT_TRUE(Audio().GetClip(ClipType::LanceEyeAcne)) << "the clips after it still came in";

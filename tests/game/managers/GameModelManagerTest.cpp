@@ -54,15 +54,17 @@ protected:
         AddLoose("Image_" + name + ".sprite", R"({"texture": "Image_)" + name + R"("})");
     }
 
-    void AddGuestModel(int id, const std::string& sprite = "Red") const {
+    /// `framing`: the fields of the model's framing, none without.
+    void AddGuestModel(int id, const std::string& sprite = "Red", const Engine::Json& framing = nullptr) const {
         const std::string name = "Guest_" + std::to_string(id);
-        const Engine::Json model = {
+        Engine::Json model = {
             {"name", name},
             {"components", {{{"type", "Code.CharacterController"}, {"fields", {{"_data", "_data"}}}}}},
             {"children",
              {{{"name", "Face"},
                {"components", {{{"type", "SpriteRenderer"}, {"fields", {{"sprite", "Image_" + sprite}}}}}}},
               {{"name", "_data"}, {"children", {{{"name", "Wash"}}}}}}}};
+        if (!framing.is_null()) model["components"].push_back({{"type", "Code.ModelFraming"}, {"fields", framing}});
         AddLoose(name + ".template", model.dump());
     }
 
@@ -192,6 +194,25 @@ TEST_F(GameModelManagerTest, ThePortraitIsDrawnOnceTheSetUpIsDoneInOneFrameAndAs
     ASSERT_TRUE(Code::GameDataManager::Instance().GameData().TryUnlockNextGuest(1));
     frames = Watch(camera, [&](const Frames& seen) { return Drawn(seen).size() == 1 && IsIdle(camera); });
     EXPECT_THAT(Drawn(frames), ElementsAre("Guest <- Guest_2"));
+}
+
+TEST_F(GameModelManagerTest, EachPictureCentresOnThePointThatTheModelsFramingGivesForIt) {
+    AddGuestModel(1, "Red", {{"portraitCenter", {1, -2}}, {"headCenter", {0, 0.5}}});
+    SetUpHub(1);
+    Models().Init();
+    std::vector<Vec3> portrait;
+    std::vector<Vec3> head;
+    const auto placed = [](const Ref<Engine::Camera>& camera, std::vector<Vec3>& seen) {
+        if (camera->GetObject().ChildCount() == 1)
+            seen.push_back(camera->GetObject().Child(0).GetTransform().LocalPosition());
+    };
+    ASSERT_TRUE(StepUntilReal([&] {
+        placed(Models().GuestCamera(), portrait);
+        placed(Models().HeadsCamera(), head);
+        return !portrait.empty() && !head.empty() && IsIdle(Models().GuestCamera()) && IsIdle(Models().HeadsCamera());
+    }));
+    EXPECT_EQ(portrait.front(), Vec3(-1, 2, 0));
+    EXPECT_EQ(head.front(), Vec3(0, -0.5f, 0));
 }
 
 TEST_F(GameModelManagerTest, ANewPortraitGivesUpTheOneStillLoading) {

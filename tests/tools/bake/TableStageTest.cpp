@@ -112,7 +112,8 @@ protected:
              "  Item: 5\n"                            // 13
              "  Path: [a]\n"                          // 14
              "- {Id: 11, Name: Wash, Icon: Icon_Wash, Type: Testing.BakeTypes.Fsm_Wash, Unlock: {0: true}}\n"
-             "- {Id: 12, Name: Swab, Icon: Icon_Swab, Type: Testing.BakeTypes.Fsm_Swab, Unlock: {0: true}}\n"},
+             // No Unlock: a step without items.
+             "- {Id: 12, Name: Swab, Icon: Icon_Swab, Type: Testing.BakeTypes.Fsm_Swab}\n"},
             {"tbroomsinfo",
              "- Id: 4\n"
              "  Name: Sofa\n"
@@ -218,6 +219,11 @@ TEST_F(TableStageTest, RefusesWhatTheGameCannotPlayWithFileLineAndReason) {
         {"tbguestinfo", "DialogueMain: true", "DialogueMain: often", 11, "DialogueMain is true or false"},
         {"tbguestinfo", "Desc: Loves roses", "Mood: calm", 13, "a guest has no field 'Mood'"},
         {"tbguestinfo", "Level: 1", "Level: 1.5", 10, "Level is a whole number"},
+        // The first guest in play is where the game starts, with the feature GuestOlder or without.
+        {"tbguestinfo", "", "- {Id: 1, GGroup: g8, FullStepList: [{HalfStepList: [12]}]}\n", 1,
+         "without the feature GuestOlder no guest is in play: it leaves out the group 'g8'"},
+        {"tbguestinfo", "", "# Guests.\n- {Id: 1, FullStepList: [{HalfStepList: [12]}]}\n", 2,
+         "with the feature GuestOlder no guest is in play"},
         // Props.
         {"tbpropinfo", "Testing.BakeTypes.Fsm_Liner", "Testing.BakeTypes.Fsm_Eraser", 5,
          "there is no class 'Testing.BakeTypes.Fsm_Eraser'"},
@@ -242,6 +248,8 @@ TEST_F(TableStageTest, RefusesWhatTheGameCannotPlayWithFileLineAndReason) {
         {"tbactorinfo", "ReqExp: 300", "ReqExp: 0", 2, "the title 'Friendly Stylist' needs a positive ReqExp"},
         {"tbactorinfo", "Level: 2", "Level: 3", 2, "so it is 2"},
         {"tbactorinfo", "Level: 2, ", "", 2, "a title needs its Level"},
+        {"tbactorinfo", "", "# None yet.\n[]\n", 2, "there are no titles"},
+        {"tbactorinfo", "", "", 1, "there are no titles"},
         // Chats and stories.
         {"tbdialogueconfig", "Id: 1", "Id: 3", 1, "belongs to the guest 3, which the guest table does not have"},
         {"tbdialogueconfig", "Path: Chat_Photo", "Path: Chat_Selfie", 1, "no sprite 'Image_Chat_Selfie' for Path"},
@@ -298,6 +306,7 @@ TEST_F(TableBakeTest, BakesTablesIntoLooseBytesAndChecksThemAgainstTheArtAtEvery
           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect width='10' "
           "height='10'/></svg>");
     for (std::string_view name : Bake::TableNames()) Write(fmt::format("tables/{}.yaml", name), "[]\n");
+    Write("tables/tbactorinfo.yaml", "- {Level: 1, Title: Apprentice, ReqExp: 10}\n");
     Write("tables/tbstoryconfig.yaml", "- {Id: 1, Self: true, Content: Hello, Background: Story_BG}\n");
     const Bake::Report first = BakeInto();
     ASSERT_THAT(first.Errors, IsEmpty());
