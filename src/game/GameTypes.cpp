@@ -12,6 +12,8 @@
 #include "game/screens/UIBtnHome.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
+#include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceHighLight.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -42,6 +44,12 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::FaceHighLightData>();
+    Add<Code::FaceHighLightProp>();
+    Add<Code::Fsm_FaceHighLight>();
+    Add<Code::EyeLineData>();
+    Add<Code::EyeLineProp>();
+    Add<Code::Fsm_EyeLine>();
 }
 
 }  // namespace Code
