@@ -31,7 +31,7 @@ using Engine::Vec3;
 constexpr int Liners = 6;
 
 std::string Liner(char side, int item) {
-    return std::string("Image_EyeLine") + side + "_" + std::to_string(item);
+    return std::string("Image_g1_EyeLine") + side + "_" + std::to_string(item);
 }
 
 /// Texels that a painter counts (some colour and some alpha), and those of them that one sees.
