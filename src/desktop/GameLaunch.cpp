@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "desktop/AllTypes.h"
+#include "desktop/DesktopShareSheet.h"
 #include "desktop/JavaStandIns.h"
 #include "desktop/sdk/SdkStandIns.h"
 #include "engine/audio/Mixer.h"
@@ -38,6 +39,7 @@ GameLaunch::GameLaunch(Options options) {
     Engine::Service<Engine::Input>();
     if (options.UsesSoundCard) Engine::Service<Engine::Mixer>().OpenSoundCard();
     Engine::Service<Engine::Graphics>();
+    Engine::InstallService<Engine::ShareSheet>(std::make_shared<DesktopShareSheet>());
     RegisterJavaStandIns(Engine::Service<Engine::JavaBridge>());
     InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
 

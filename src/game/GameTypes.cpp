@@ -9,9 +9,14 @@
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
 #include "game/screens/GameStepItem.h"
+#include "game/screens/RewardEffectItem.h"
+#include "game/screens/RewardEffectMoveController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIGameComplete.h"
+#include "game/screens/UIGoldController.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
+#include "game/screens/UIStepComplete.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
@@ -46,6 +51,11 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::RewardEffectItem>();
+    Add<Code::RewardEffectMoveController>();
+    Add<Code::UIGoldController>();
+    Add<Code::UIStepComplete>();
+    Add<Code::UIGameComplete>();
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();

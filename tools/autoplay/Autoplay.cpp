@@ -176,12 +176,12 @@ private:
     void Summarise() {
         const std::string visits =
             fmt::format("{} visit{}", _outcome.GuestsFinished, _outcome.GuestsFinished == 1 ? "" : "s");
-        _report << fmt::format(
-            "autoplay: {} {} in {:.0f} s of game time ({} frames, {} launch{})",
-            _outcome.IsSuccess() ? "done:" : "failed:",
-            _options.Guests > 0 ? visits + " finished"
-                                : (_outcome.IsGoalReached ? "the home scene reached" : "the home scene not reached"),
-            _outcome.Seconds(), _outcome.Frames, _outcome.Launches, _outcome.Launches == 1 ? "" : "es");
+        _report << fmt::format("autoplay: {} {} in {:.0f} s of game time ({} frames, {} launch{})",
+                               _outcome.IsSuccess() ? "done:" : "failed:",
+                               _options.Guests > 0 ? visits + " finished"
+                                                   : (_outcome.IsGoalReached ? "the boot done" : "the boot not done"),
+                               _outcome.Seconds(), _outcome.Frames, _outcome.Launches,
+                               _outcome.Launches == 1 ? "" : "es");
         if (_shots) _report << fmt::format("; {} pictures in {}", _outcome.Shots, _shots->Folder().string());
         _report << '\n';
     }

@@ -21,7 +21,7 @@ struct RunOptions {
     Engine::Environment Folders;
     /// The phone's screen in pixels, of any shape (720×1600, say); zero for 720×1280.
     Engine::Vec2i WindowSize{0};
-    /// Visits to finish; 0 only boots the game into its home scene.
+    /// Visits to finish; 0 only boots the game: into its home scene, or on into a visit.
     int Guests = 1;
     /// Frames of random input before the player starts.
     int MonkeyFrames = 0;

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         "was reached and nothing failed.",
         "autoplay"};
     Desktop::AddLaunchOptions(app, launch);
-    app.add_option("--guests", run.Guests, "Visits to finish; 0 only boots the game into its home scene")
+    app.add_option("--guests", run.Guests, "Visits to finish; 0 only boots the game, into its home scene or a visit")
         ->default_val(1)
         ->check(CLI::NonNegativeNumber);
     app.add_option("--monkey", run.MonkeyFrames, "Frames of random input before playing")

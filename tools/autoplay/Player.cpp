@@ -99,10 +99,11 @@ void Player::Watch(const Eyes& screen) {
 
 void Player::CheckGoal(const Eyes& screen) {
     if (_options.Guests <= 0) {
-        // The boot is done when its window is gone and the first scene of the game stands without a load. The
-        // game may go on from there by itself, so it is pictured at once.
-        _isGoalReached = screen.SceneName() == "Home" && !screen.IsShown("UIWindow") && !screen.IsShown(Paths::Loading);
-        if (_isGoalReached && _options.Pictures) _options.Pictures->Take("Home");
+        // The boot is done when its window is gone and the game stands without a load, at home or already in a
+        // visit, which the game may go on to by itself: so it is pictured at once.
+        _isGoalReached = !screen.IsShown("UIWindow") && !screen.IsShown(Paths::Loading) &&
+                         (screen.SceneName() == "Home" || screen.IsShown(Paths::MakeOver));
+        if (_isGoalReached && _options.Pictures) _options.Pictures->Take(screen.SceneName());
         return;
     }
     if (_isFinishing) {

@@ -46,7 +46,7 @@ inline constexpr std::string_view FinishVisit = "UIGameComplete/Complete/Btn_Com
 class Player {
 public:
     struct Options {
-        /// Visits to finish; 0 asks only to reach the home scene with the boot done.
+        /// Visits to finish; 0 asks only for the boot to be done: the home scene, or a visit, on screen.
         int Guests = 1;
         /// Game seconds without a change of the screen after which the player is stuck.
         float StuckSeconds = 60;
