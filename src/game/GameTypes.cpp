@@ -21,6 +21,8 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/styling/Hair.h"
+#include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -64,6 +66,12 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::HairData>();
+    Add<Code::HairProp>();
+    Add<Code::Fsm_Hair>();
+    Add<Code::WearData>();
+    Add<Code::WearProp>();
+    Add<Code::Fsm_Wear>();
 }
 
 }  // namespace Code
