@@ -31,7 +31,11 @@ protected:
     void SetUp() override {
         MakeupVisit::SetUp();
         try {
-            Engine::Display::Open({.Title = "Make-up", .Size = GetParam(), .Hidden = true});
+            const Vec2i size = GetParam();
+            Engine::Display::Open({.Title = "Make-up",
+                                   .Size = size,
+                                   .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
+                                   .Hidden = true});
         } catch (const std::exception& failure) {
             FAIL() << "The salon is drawn with OpenGL ES 3 off screen (Mesa), which failed: " << failure.what();
         }
