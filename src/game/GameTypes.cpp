@@ -8,10 +8,12 @@
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
+#include "game/screens/GamePropItem.h"
 #include "game/screens/GameStepItem.h"
 #include "game/screens/RewardEffectItem.h"
 #include "game/screens/RewardEffectMoveController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
 #include "game/screens/UIMsgAds.h"
@@ -19,6 +21,8 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/styling/Hair.h"
+#include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -46,6 +50,8 @@ void RegisterTypes() {
     Add<Code::GameStepItem>();
     Add<Code::FingerTips>();
     Add<Code::UIBtnHome>();
+    Add<Code::GamePropItem>();
+    Add<Code::UIGame>();
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
@@ -60,6 +66,12 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::HairData>();
+    Add<Code::HairProp>();
+    Add<Code::Fsm_Hair>();
+    Add<Code::WearData>();
+    Add<Code::WearProp>();
+    Add<Code::Fsm_Wear>();
 }
 
 }  // namespace Code

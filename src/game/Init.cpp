@@ -4,7 +4,9 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/data/GameDataManager.h"
 #include "game/managers/EffectManager.h"
+#include "game/managers/GameAudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/GameModelManager.h"
 #include "game/managers/GameSceneController.h"
@@ -26,6 +28,8 @@ void Init::EnterGame() {
 std::vector<Init::Manager> Init::Managers() {
     return {
         Manager::Of<GameManager>(),          // the game state, at once
+        Manager::Of<GameDataManager>(),      // reads the tables and the saves, at once
+        Manager::Of<GameAudioManager>(),     // loads every clip; ready once all are in
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
         Manager::Of<EffectManager>(),        // starts loading the effects, at once
