@@ -12,6 +12,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/GameModelManager.h"
 #include "game/managers/GameSceneController.h"
+#include "game/managers/GameStoryManager.h"
 #include "game/managers/HomeScreen.h"
 #include "game/managers/InputManager.h"
 
@@ -35,6 +36,7 @@ std::vector<Init::Manager> Init::Managers() {
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
         Manager::Of<EffectManager>(),        // starts loading the effects, at once
+        Manager::Of<GameStoryManager>(),     // makes the story record, at once
         Manager::Of<GameModelManager>(),     // makes its cameras, at once; holds earlier requests until then
     };
 }
