@@ -97,6 +97,11 @@ void Player::Watch(const Eyes& screen) {
         const std::vector<std::string> panels = screen.Panels();
         std::string name = screen.SceneName();
         if (!panels.empty()) name += "-" + panels.back();
+        // The make-over screen's stage ("Step 2"), and the step's playbook when one plays it.
+        const std::optional<std::string> stage = screen.Text(Paths::StageLabel);
+        if (!panels.empty() && panels.back() == Paths::MakeOver && stage && !stage->empty()) {
+            name += "-" + *stage;
+        }
         if (_playbookEntry) name += "-" + _playbookEntry->Name;
         _options.Pictures->Take(name);
     }

@@ -34,6 +34,7 @@ inline constexpr std::string_view HouseAdClose = "HouseAd/Shade/Card/Close";
 inline constexpr std::string_view HouseAdShade = "HouseAd/Shade";
 inline constexpr std::string_view HouseAdStatus = "HouseAd/Shade/Card/Status";
 inline constexpr std::string_view MakeOver = "UIGame";
+inline constexpr std::string_view StageLabel = "UIGame/Txt_Step";
 inline constexpr std::string_view Next = "UIGame/Btn_/Next";
 inline constexpr std::string_view StepComplete = "UIGame/Btn_/StepComplete";
 inline constexpr std::string_view GameComplete = "UIGame/Btn_/GameComplete";
