@@ -8,10 +8,12 @@
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
+#include "game/screens/GamePropItem.h"
 #include "game/screens/GameStepItem.h"
 #include "game/screens/RewardEffectItem.h"
 #include "game/screens/RewardEffectMoveController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
 #include "game/screens/UIMsgAds.h"
@@ -48,6 +50,8 @@ void RegisterTypes() {
     Add<Code::GameStepItem>();
     Add<Code::FingerTips>();
     Add<Code::UIBtnHome>();
+    Add<Code::GamePropItem>();
+    Add<Code::UIGame>();
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();

@@ -4,12 +4,15 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/config/ConstantPool.h"
+#include "game/config/UserEventDefine.h"
 #include "game/data/GameDataManager.h"
 #include "game/managers/EffectManager.h"
 #include "game/managers/GameAudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/GameModelManager.h"
 #include "game/managers/GameSceneController.h"
+#include "game/managers/GameStoryManager.h"
 #include "game/managers/HomeScreen.h"
 #include "game/managers/InputManager.h"
 
@@ -33,6 +36,7 @@ std::vector<Init::Manager> Init::Managers() {
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
         Manager::Of<EffectManager>(),        // starts loading the effects, at once
+        Manager::Of<GameStoryManager>(),     // makes the story record, at once
         Manager::Of<GameModelManager>(),     // makes its cameras, at once; holds earlier requests until then
     };
 }
@@ -45,6 +49,10 @@ Task<> Init::Init2Home(std::function<void()> callback, std::vector<Manager> mana
 
 void Init::ShowHome() {
     Game::Instance().Behaviour()->Run(HomeScreen::Show());
+    // Until the home screen has its start button, the game goes on at once to the visit that the button would start:
+    // the highest unlocked guest's.
+    UserEventDefine::ChangeScene::SendEventMessage(ConstantPool::MainScene,
+                                                   GameDataManager::Instance().GameData().MaxUnlockedGuestId());
 }
 
 }  // namespace Code

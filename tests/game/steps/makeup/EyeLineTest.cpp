@@ -106,22 +106,32 @@ TEST_F(EyeLineTest, TheGhostPulsesOnlyAfterMoreThanFiveSecondsWithoutAFingerAndA
     EXPECT_FALSE(ghost->GetObject().IsActiveSelf()) << "the rest starts again after a touch";
 }
 
-TEST_F(EyeLineTest, AnotherPickWhileTheLeftEyeIsDrawnStartsOverOnTheRightWithTheNewLiner) {
+TEST_F(EyeLineTest, AnotherPickStopsWhatTheEarlierHadUnderWayAndStartsOverOnTheRightWithTheNewLiner) {
     Screen().Tap(0);
     Finger finger = MakeupPlay::FingerOn(*this);
     MakeupPlay::DrawSide(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
     StepSeconds(0.5f);
     const Vec3 halfway = CameraAt();
     ASSERT_NE(halfway, Data().CameraPos_L) << "still on its way to the left eye";
-    finger.Up();
-    Step();
 
-    Screen().Tap(3);
+    Screen().Tap(2);
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L off, R off");
-    EXPECT_FALSE(Engine::Tweens::IsTweening(Camera()) && CameraAt() != halfway) << "the earlier move stopped";
+    EXPECT_FALSE(Engine::Tweens::IsTweening(Camera())) << "the earlier move stopped";
+    EXPECT_EQ(CameraAt(), halfway);
     ASSERT_TRUE(StepUntil([&] { return CanDraw(TwoSidedDrawing::R); }, 2));
     EXPECT_EQ(CameraAt(), Data().CameraPos_R);
     EXPECT_EQ(Data().Pixels_R()->GetCounts().Cur, 0) << "the new liner from nothing";
+    EXPECT_EQ(Data().Pixels_R()->Paint()->Name(), "Image_g1_EyeLineR_2");
+
+    // A pick while the pen draws, along the upper lash line, stops its sound at once.
+    const Vec3 lashes[] = {{1.1f, -0.1f, 0}, {2.0f, -0.06f, 0}};
+    finger.Stroke(lashes, 0.03f);
+    ASSERT_TRUE(Plays(Code::ClipType::EyeLiner));
+    Screen().Tap(3);
+    EXPECT_FALSE(Plays(Code::ClipType::EyeLiner));
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return CanDraw(TwoSidedDrawing::R); }, 2));
     EXPECT_EQ(Data().Pixels_R()->Paint()->Name(), "Image_g1_EyeLineR_3");
 
     MakeupPlay::DrawSide(*this, finger, TwoSidedDrawing::R);
