@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
@@ -158,6 +159,16 @@ std::optional<std::string> Eyes::Text(std::string_view path) const {
 std::optional<std::string> Eyes::TextOf(const SceneObject& object) {
     if (const Ref<Engine::Label> label = object.GetComponentInChildren<Engine::Label>()) {
         if (label->IsActiveAndEnabled()) return label->Text();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Eyes::PictureOf(const SceneObject& object) {
+    if (const Ref<Engine::Image> image = object.GetComponent<Engine::Image>()) {
+        if (image->IsActiveAndEnabled() && image->GetSprite()) return image->GetSprite()->Name();
+    }
+    if (const Ref<Engine::SpriteRenderer> sprite = object.GetComponent<Engine::SpriteRenderer>()) {
+        if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) return sprite->GetSprite()->Name();
     }
     return std::nullopt;
 }

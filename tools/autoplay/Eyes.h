@@ -64,6 +64,9 @@ public:
     std::optional<std::string> Text(std::string_view path) const;
     /// The first shown label's text at or below the object.
     static std::optional<std::string> TextOf(const Engine::SceneObject& object);
+    /// The address of the picture that the object shows (a UI image's or a sprite's), as a person sees which
+    /// picture it is; empty for an object that shows none.
+    static std::optional<std::string> PictureOf(const Engine::SceneObject& object);
 
     /// The shown, interactable button (any control that takes taps) at `path`, with a point that a tap reaches it
     /// at; empty when it is hidden, faded out, disabled, off screen or covered everywhere.
