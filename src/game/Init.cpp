@@ -4,10 +4,13 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
+#include "game/data/GameDataManager.h"
 #include "game/managers/EffectManager.h"
+#include "game/managers/GameAudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/GameModelManager.h"
 #include "game/managers/GameSceneController.h"
+#include "game/managers/GameStoryManager.h"
 #include "game/managers/HomeScreen.h"
 #include "game/managers/InputManager.h"
 
@@ -26,9 +29,12 @@ void Init::EnterGame() {
 std::vector<Init::Manager> Init::Managers() {
     return {
         Manager::Of<GameManager>(),          // the game state, at once
+        Manager::Of<GameDataManager>(),      // the tables, their views and the records, at once
+        Manager::Of<GameAudioManager>(),     // once every clip has loaded, over the settings just read
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
         Manager::Of<EffectManager>(),        // starts loading the effects, at once
+        Manager::Of<GameStoryManager>(),     // the story record, at once
         Manager::Of<GameModelManager>(),     // makes its cameras, at once; holds earlier requests until then
     };
 }
