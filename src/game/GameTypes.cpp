@@ -8,6 +8,7 @@
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
+#include "game/screens/GamePropItem.h"
 #include "game/screens/GameStepItem.h"
 #include "game/screens/RedDot.h"
 #include "game/screens/RewardEffectItem.h"
@@ -15,6 +16,7 @@
 #include "game/screens/ToggleController.h"
 #include "game/screens/UIBtnHome.h"
 #include "game/screens/UIBtnSetting.h"
+#include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
 #include "game/screens/UIGuide.h"
@@ -25,6 +27,8 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/styling/Hair.h"
+#include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/BeautyProp.h"
@@ -52,6 +56,8 @@ void RegisterTypes() {
     Add<Code::GameStepItem>();
     Add<Code::FingerTips>();
     Add<Code::UIBtnHome>();
+    Add<Code::GamePropItem>();
+    Add<Code::UIGame>();
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
@@ -72,6 +78,12 @@ void RegisterTypes() {
     Add<Code::UISetting>();
     Add<Code::UIGuide>();
     Add<Code::UIHome>();
+    Add<Code::HairData>();
+    Add<Code::HairProp>();
+    Add<Code::Fsm_Hair>();
+    Add<Code::WearData>();
+    Add<Code::WearProp>();
+    Add<Code::Fsm_Wear>();
 }
 
 }  // namespace Code

@@ -29,12 +29,12 @@ void Init::EnterGame() {
 std::vector<Init::Manager> Init::Managers() {
     return {
         Manager::Of<GameManager>(),          // the game state, at once
-        Manager::Of<GameDataManager>(),      // the tables, their views and the records, at once
-        Manager::Of<GameAudioManager>(),     // once every clip has loaded, over the settings just read
+        Manager::Of<GameDataManager>(),      // reads the tables and the saves, at once
+        Manager::Of<GameAudioManager>(),     // loads every clip; ready once all are in
         Manager::Of<GameSceneController>(),  // listens to scene changes, at once
         Manager::Of<InputManager>(),         // joins the frame updates, at once
         Manager::Of<EffectManager>(),        // starts loading the effects, at once
-        Manager::Of<GameStoryManager>(),     // the story record, at once
+        Manager::Of<GameStoryManager>(),     // makes the story record, at once
         Manager::Of<GameModelManager>(),     // makes its cameras, at once; holds earlier requests until then
     };
 }

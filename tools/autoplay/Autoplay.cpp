@@ -17,6 +17,7 @@
 #include "engine/base/Service.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
+#include "engine/services/ShareSheet.h"
 
 namespace Autoplay {
 
@@ -47,6 +48,15 @@ private:
     std::mutex _mutex;
     std::vector<std::string> _lines;
     Engine::Log::Watcher _watcher;
+};
+
+/// The share sheet while the player plays: it opens no other program, and says what it was given.
+class KeptShareSheet final : public Engine::ShareSheet {
+public:
+    bool Share(const Engine::Path& file, std::string_view mediaType) override {
+        Engine::Log::Info("autoplay: the share sheet was given {} ({})", file.string(), mediaType);
+        return true;
+    }
 };
 
 class Runner {
@@ -114,6 +124,7 @@ private:
                                          .Hidden = true,
                                          .UsesSoundCard = false});
         ++_outcome.Launches;
+        Engine::InstallService<Engine::ShareSheet>(std::make_shared<KeptShareSheet>());
         // Frames are drawn only for the pictures: the game's logic never waits for drawing.
         Engine::Service<Engine::Graphics>().SetDrawing(_options.ShotsDir.has_value());
         _player.Relaunched();

@@ -34,8 +34,11 @@ struct RunOptions {
     /// Game seconds after which the run fails whatever it is doing; zero for 120 and 600 for each visit.
     float TimeLimit = 0;
     std::chrono::system_clock::time_point Date = std::chrono::system_clock::now();
-    /// Parts of error lines that the caller expects: such lines are no failure.
-    std::vector<std::string> ExpectedErrors;
+    /// Parts of error lines that are expected: such lines are no failure. By default the one error that the game
+    /// logs by design in play: the ads' load handler calls a retry superseded by a newer failure an error, which
+    /// happens whenever the game asks for two interstitials within the retry delay.
+    std::vector<std::string> ExpectedErrors{
+        "AdsLoadHandler.AsyncLoad Exception: the retry was cancelled by a newer failure"};
 };
 
 struct Outcome {

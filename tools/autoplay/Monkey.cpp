@@ -9,8 +9,9 @@ namespace Autoplay {
 
 namespace {
 
-/// Buttons that the monkey leaves alone, by the end of their path.
-constexpr std::array<std::string_view, 2> OffLimits{"Btn_Share", "Btn_Home"};
+/// Buttons that the monkey leaves alone, by the end of their path: the home screen has no way back into a visit
+/// yet.
+constexpr std::array<std::string_view, 1> OffLimits{"Btn_Home"};
 
 }  // namespace
 

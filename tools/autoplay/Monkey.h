@@ -31,8 +31,7 @@ private:
     Engine::Vec2 AnyPoint(const Eyes& screen);
     /// A point on a button that a tap reaches, or anywhere when none is shown.
     Engine::Vec2 ButtonPoint(const Eyes& screen);
-    /// Whether a tap at the point would press a button that leaves the machine or the visit for good: sharing
-    /// hands the picture to another program, and the home screen has no way back into a visit yet.
+    /// Whether a tap at the point would press a button that leaves the visit for good.
     static bool IsOffLimits(const Eyes& screen, Engine::Vec2 point);
 
     Chance& _dice;

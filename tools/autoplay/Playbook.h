@@ -35,6 +35,11 @@ public:
     /// turn back to the player's own rules: tap an item of the list, then next or step complete once they show.
     /// A playbook whose step is done returns nothing.
     virtual std::optional<Gesture> Next(const Turn& turn) = 0;
+
+    /// Whether it is still asked once the make-over screen offers next, step complete or game complete. By
+    /// default the player then moves on by itself; a playbook that wants to try another item first (reset, pick
+    /// again) says yes, and returns nothing when it is done.
+    virtual bool PlaysOnOnceDone() const { return false; }
 };
 
 /// Moves that playbooks share.

@@ -1,6 +1,7 @@
 #include "autoplay/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -21,6 +22,8 @@ constexpr float MovePause = 0.25f;
 constexpr float RetapPause = 1.5f;
 /// The screen stands this long before its picture is taken, so that what moves in has arrived.
 constexpr float ShotSettle = 0.6f;
+/// How long the player waits at most for a new screen to stand still for its picture.
+constexpr float ShotPatience = 2;
 /// A list that got a tap gets another when the screen has not changed for this long after.
 constexpr float ListRetry = 8;
 /// Frames that a step may go unrecognised (a tool moving off and on) before its playbook is dropped.
@@ -63,6 +66,8 @@ void Player::Look(Hand& hand) {
     Watch(screen);
     CheckGoal(screen);
     if (_isGoalReached || _stuck || hand.IsBusy() || _clock < _readyAt) return;
+    // A new screen is pictured before the player touches it, unless it never stands still.
+    if (_options.Pictures && _isShotDue && _clock - _changedAt < ShotPatience) return;
     if (std::optional<Gesture> move = Decide(screen)) {
         _lastMove = move->Description();
         Engine::Log::Info("autoplay: {}", _lastMove);
@@ -219,6 +224,9 @@ std::optional<Gesture> Player::Step(const Eyes& screen) {
         _playbookSince = _clock;
         _playbookMoves = 0;
     }
+    const bool isDone = std::ranges::any_of(std::array{Paths::GameComplete, Paths::StepComplete, Paths::Next},
+                                            [&](std::string_view path) { return screen.Button(path).has_value(); });
+    if (isDone && !_playbook->PlaysOnOnceDone()) return std::nullopt;
     std::optional<Gesture> move =
         _playbook->Next({.Screen = screen, .Dice = _dice, .Seconds = _clock - _playbookSince, .Moves = _playbookMoves});
     if (move) {

@@ -11,6 +11,7 @@
 #include "bake/ArtOptions.h"
 #include "bake/Catalog.h"
 #include "bake/Hash.h"
+#include "bake/Locks.h"
 #include "bake/OutputFolder.h"
 #include "bake/Package.h"
 #include "bake/PanelRegistry.h"
@@ -269,9 +270,20 @@ private:
                 .Make = [bytes] { return std::vector<Bytes>{*bytes}; }});
     }
 
+    /// A layer's name follows the variant's after "_", unless it places the variant's name itself with
+    /// "{variant}" ("HairItemF_{variant}"), so that one drawing's layers may take unrelated names.
+    static std::string SpriteName(const std::string& variant, const ArtOptions::Layer& layer) {
+        if (layer.Id.empty()) return variant;
+        constexpr std::string_view Placeholder = "{variant}";
+        std::string name = layer.Name;
+        const std::size_t at = name.find(Placeholder);
+        if (at == std::string::npos) return variant + "_" + name;
+        return name.replace(at, Placeholder.size(), variant);
+    }
+
     void PlanDrawing(const SourceFile& file) {
         Try(file.Name, [&] {
-            auto svg = std::make_shared<const Bytes>(Engine::Files::Read(file.Full));
+            auto svg = std::make_shared<const Bytes>(ExpandLocks(Engine::Files::Read(file.Full), file.Name));
             std::vector<OptionSource> sources;
             // The nearer folder wins, then what is said of this file alone, then the file itself.
             const std::string folder = FolderOf(file.Name);
@@ -302,7 +314,7 @@ private:
 
             for (const ArtOptions::Variant& variant : variants) {
                 for (const ArtOptions::Layer& layer : layers) {
-                    const std::string address = "Image_" + variant.Name + (layer.Id.empty() ? "" : "_" + layer.Name);
+                    const std::string address = "Image_" + SpriteName(variant.Name, layer);
                     _catalog.Add(address, AssetKind::Sprite, file.Name);
                     PlanSprite(file.Name, address, svg, variant.Css, layer.Id, options);
                 }

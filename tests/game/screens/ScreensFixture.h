@@ -12,6 +12,7 @@
 #include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
 #include "desktop/AllTypes.h"
+#include "desktop/sdk/SdkStandIns.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Files.h"
 #include "engine/base/Service.h"
@@ -20,6 +21,7 @@
 #include "engine/graphics/PixelTexture.h"
 #include "engine/input/Input.h"
 #include "engine/package/PackageManager.h"
+#include "engine/services/JavaBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/GameAudioData.h"
@@ -78,7 +80,8 @@ private:
 
 class ScreensFixture : public EngineTest {
 protected:
-    static constexpr Engine::Vec2i ScreenSize{720, 1280};
+    /// The screen's size in pixels; a test that wants a taller phone sets it in its constructor.
+    Engine::Vec2i ScreenSize{720, 1280};
 
     void SetUp() override {
         static const bool registered = (Desktop::RegisterAllTypes(), true);
@@ -88,6 +91,7 @@ protected:
         packages.Initialize();
         const auto initialized = packages.CreatePackage("DefaultPackage").InitializeAsync({});
         ASSERT_TRUE(initialized->IsSucceeded()) << initialized->Error();
+        Desktop::InstallSdkStandIns(Engine::Service<Engine::JavaBridge>());
         Engine::InstallService<SDK::AnalyticsService>(Analytics);
         SDK::SDKManager::SetAdsAdapter(Ads);
         Engine::SceneObject& boot = Engine::SceneObject::Create("Boot");
@@ -113,7 +117,10 @@ protected:
 
     static void OpenDisplay(Engine::Vec2i size) {
         try {
-            Engine::Display::Open({.Title = "Screens", .Size = size, .Hidden = true});
+            Engine::Display::Open({.Title = "Screens",
+                                   .Size = size,
+                                   .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
+                                   .Hidden = true});
         } catch (const std::exception& failure) {
             FAIL() << "The screens are drawn with OpenGL ES 3 off screen (Mesa), which failed: " << failure.what();
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClassId.h"
+#include "game/steps/makeup/MakeupPlay.h"
 #include "game/visit/VisitFixture.h"
 
 namespace Testing {
@@ -36,9 +37,13 @@ void PrintTo(const StepRow& row, std::ostream* out) {
 
 class StepTable : public VisitFixture, public ::testing::WithParamInterface<StepRow> {
 public:
+    using VisitFixture::Controller;
+    using VisitFixture::Guest;
     using VisitFixture::LookOf;
     using VisitFixture::Screen;
+    using VisitFixture::Step;
     using VisitFixture::StepSeconds;
+    using VisitFixture::StepUntil;
 
     const StepRow& Row() const { return GetParam(); }
 
@@ -247,6 +252,32 @@ const StepRow Rows[] = {
                 t.WaitForList();
                 t.Screen().Tap(item);
             },
+    },
+    {
+        .Name = "FaceHighLight",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceHighLight"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishHighLight(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrush(t); }, 3));
+                MakeupPlay::Brush(t, 2);
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::HighLightLook(t); },
+    },
+    {
+        // Its picks report nothing until the liner is drawn, so the table's choice cases are its own tests'.
+        .Name = "EyeLine",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeLine"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishEyeLine(t, 0); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::DrawSide(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
 };
 

@@ -31,6 +31,7 @@
 #include "game/data/GameDataManager.h"
 #include "game/managers/GameAudioManager.h"
 #include "game/managers/GameSceneController.h"
+#include "game/managers/InputManager.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/GameController.h"
@@ -181,6 +182,10 @@ public:
 
 protected:
     static constexpr int GuestId = 1;
+    /// The first guest's model group and icon group, so that her model and her items' pictures are the baked ones.
+    static constexpr const char* GuestGroup = "g1";
+    static constexpr const char* GuestIcons = "U1";
+    static constexpr const char* GuestModel = "Guest_g1_1";
     /// Seconds of the intro's flight without the talk.
     static constexpr float Flight = 4.3f;
 
@@ -220,6 +225,7 @@ protected:
         Code::GameDataManager::Instance().SetUp(BuildTables());
         Code::GameSceneController::Instance().Init();
         Code::GameAudioManager::Instance().Init();
+        Code::InputManager::Instance().Init();
         ASSERT_TRUE(StepUntil([] { return Code::GameAudioManager::Instance().Initialized(); }, 10));
         if (beforeVisit) beforeVisit();
         MakeSalon();
@@ -307,7 +313,8 @@ private:
 
     Code::Tables BuildTables() const {
         FixtureTables tables;
-        Code::GuestInfo guest = Testing::Guest(GuestId, 0, "", GuestId, {});
+        Code::GuestInfo guest = Testing::Guest(GuestId, 0, GuestGroup, GuestId, {});
+        guest.UGroup = GuestIcons;
         guest.DialogueMain = _dialogueMain;
         int id = 100;
         for (const std::vector<Node>& stage : _stages) {
@@ -336,7 +343,8 @@ private:
         std::filesystem::copy(baked / "resources" / "AudioMixer.json", Content() / "resources" / "AudioMixer.json",
                               std::filesystem::copy_options::skip_existing);
 
-        Engine::Json guest = Engine::Json::parse(Engine::Files::Read(baked / "loose" / "Guest_1.template"));
+        const std::string model = std::string(GuestModel) + ".template";
+        Engine::Json guest = Engine::Json::parse(Engine::Files::Read(baked / "loose" / model));
         Engine::Json& data = Child(guest, "_data");
         const auto add = [&]<int... N>(std::integer_sequence<int, N...>) {
             (data["children"].push_back(
@@ -344,7 +352,7 @@ private:
              ...);
         };
         add(std::make_integer_sequence<int, 6>{});
-        AddLoose("Guest_1.template", guest.dump());
+        AddLoose(model, guest.dump());
 
         Engine::Json salon = Engine::Json::parse(Engine::Files::Read(baked / "loose" / "Main.template"));
         salon["name"] = "VisitSalon";

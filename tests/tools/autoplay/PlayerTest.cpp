@@ -14,12 +14,12 @@ namespace {
 using Engine::Rect;
 using Engine::SceneObject;
 
-/// Taps the tool twice, then leaves the step to the player.
+/// Taps the tool for as long as it is asked.
 struct Taps final : Autoplay::Playbook {
     static constexpr std::string_view Name = "taps";
     static bool Recognises(const Autoplay::Eyes& screen) { return screen.IsShown("UIGame/Tool"); }
     std::optional<Autoplay::Gesture> Next(const Autoplay::Turn& turn) override {
-        if (turn.Moves >= 2) return std::nullopt;
+        // It would go on tapping: the player stops asking once the screen offers next.
         return Autoplay::Gesture::Tap(turn.Screen.Button("Tool")->Point);
     }
 };
@@ -89,11 +89,17 @@ TEST_F(PlayerTest, APlaybookThatRecognisesTheScreenPlaysItsStepAndHandsBackWhenD
     // The registry belongs to the process: this playbook answers only to this test's screen.
     static const bool added = (Autoplay::Playbooks::Add<Taps>(), true);
     (void)added;
-    AddButton("UIGame/Tool", {100, 100, 150, 100});
-    AddButton("UIGame/Btn_/Next", {500, 100, 150, 100});
+    SceneObject& tool = AddButton("UIGame/Tool", {100, 100, 150, 100});
+    SceneObject& next = AddButton("UIGame/Btn_/Next", {500, 100, 150, 100});
+    next.SetActive(false);
+    // Two taps do the step's work, and the screen offers next.
+    tool.GetComponent<Engine::Button>()->OnClick.Connect([&] {
+        if (Clicks["UIGame/Tool"] == 2) next.SetActive(true);
+    });
+    next.GetComponent<Engine::Button>()->OnClick.Connect([&] { next.SetActive(false); });
     Play(3 * 60);
-    EXPECT_EQ(Clicks["UIGame/Tool"], 2) << "two moves, then the turn goes back to the player";
-    EXPECT_GE(Clicks["UIGame/Btn_/Next"], 1);
+    EXPECT_EQ(Clicks["UIGame/Tool"], 2) << "the work is done: next is up to the player";
+    EXPECT_EQ(Clicks["UIGame/Btn_/Next"], 1);
     EXPECT_EQ(Player.LastMove().find("taps"), std::string::npos)
         << "the step that the player moved on from is not played again while it is seen going";
 }

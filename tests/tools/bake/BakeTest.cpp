@@ -202,6 +202,22 @@ TEST_F(BakeTest, ErrorsGiveFileLineAndReason) {
     }
 }
 
+TEST_F(BakeTest, ADrawingsLayersMayPlaceTheVariantsNameAndItsLocksAreDrawn) {
+    Write("art/hair/Wave.svg",
+          "<!-- bake: {layers: {Back: 'HairB_{variant}', Front: '{variant}_Front'}, variants: {'3': '', '4': ''}} -->\n"
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='-100 -100 200 200'>"
+          "<defs><linearGradient id='hair'><stop stop-color='#7a4127'/></linearGradient></defs>"
+          "<g id='Back'><rect x='-80' y='-80' width='160' height='160' fill='#341711'/></g>"
+          "<g id='Front'><lock spine='-60 -90 10, 0 -40 60, 40 80 0'/></g></svg>");
+    const Bake::Report report = BakeInto();
+    ASSERT_THAT(report.Errors, IsEmpty());
+    for (const char* sprite : {"Image_HairB_3", "Image_HairB_4", "Image_3_Front", "Image_4_Front"}) {
+        EXPECT_FALSE(Read(std::string("loose/") + sprite + ".png").empty()) << sprite;
+    }
+    const Json front = JsonOf(Read("loose/Image_3_Front.sprite"));
+    EXPECT_EQ(front.at("texture"), "Image_3_Front");
+}
+
 TEST_F(BakeTest, TheSameSourcesGiveTheSameBytes) {
     ASSERT_THAT(BakeInto("first").Errors, IsEmpty());
     ASSERT_THAT(BakeInto("second").Errors, IsEmpty());

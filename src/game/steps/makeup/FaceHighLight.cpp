@@ -47,11 +47,15 @@ void FaceHighLightProp::Reflect(TypeBuilder<FaceHighLightProp>& type) {
         .Field("Holder", &FaceHighLightProp::Holder)
         .Field("Sprite", &FaceHighLightProp::Sprite)
         .Field("Effect", &FaceHighLightProp::Effect)
-        .Field("BrushDuration", &FaceHighLightProp::BrushDuration);
+        .Field("BrushDuration", &FaceHighLightProp::BrushDuration)
+        .Field("RestPos", &FaceHighLightProp::RestPos);
 }
 
 void FaceHighLightProp::Init() {
-    if (Holder) Holder->SetActive(false);
+    if (Holder) {
+        Holder->SetActive(false);
+        Holder->GetTransform().SetLocalPosition(RestPos);
+    }
     SetWorking(false);
     BaseBeautyProp::Init();
 }

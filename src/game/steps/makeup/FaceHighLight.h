@@ -51,8 +51,10 @@ public:
     Ref<SceneObject> Effect;
     /// Seconds of finger movement that finish the step.
     float BrushDuration = 5;
+    /// Where the brush waits for the finger, its tip beside the right cheek (a local position of the rack).
+    Vec3 RestPos{2.6f, -2.4f, 0};
 
-    /// Brush and sparkles away, the wiggle stopped; then the tool is shown.
+    /// Brush and sparkles away, the wiggle stopped, the brush back at its resting place; then the tool is shown.
     void Init() override;
     /// The wiggle and the sparkles, while the brush works.
     void SetWorking(bool working);

@@ -212,7 +212,12 @@ TEST_F(MakeupLookTest, TheToolsHoldTheirWorkingPointAtTheFinger) {
     brush.Holder->SetActive(true);
     brush.SetWorking(true);
     brush.Holder->GetTransform().SetLocalPosition({2.3f, -1.5f, 0});
-    for (int frame = 0; frame < 20; ++frame) Step();
+    Step(20);
+    const auto swayOf = [](const Engine::SceneObject& part) {
+        return std::abs(part.GetTransform().LocalEulerAngles().z);
+    };
+    const Engine::Ref<SceneObject> bristles = brush.Holder->Find("Brush/Bristles");
+    EXPECT_GT(swayOf(*bristles), 1) << "the bristles sway while the brush works";
     const auto withBrush = Shoot("HighLight-Brush", Overview);
     // The bristles' tip at the finger; the handle runs down to the right.
     const Color32 tip = At(*withBrush, Pixel(Overview, 2.3f, -1.55f));
@@ -226,6 +231,8 @@ TEST_F(MakeupLookTest, TheToolsHoldTheirWorkingPointAtTheFinger) {
     EXPECT_FLOAT_EQ(pen.TriggerSize, 0.15f) << "the brush radius from the tip's trigger";
     pen.Holder->SetActive(true);
     pen.Holder->GetTransform().SetLocalPosition({1.9f, -0.15f, 0});
+    Step(30);
+    EXPECT_GT(swayOf(*pen.Holder->Find("Pen")), 0.5f) << "the pen rocks as a hand draws";
     const auto withPen = Shoot("EyeLine-Pen", RightEye);
     const Color32 felt = At(*withPen, Pixel(RightEye, 1.92f, -0.2f));
     EXPECT_LT(felt.r + felt.g + felt.b, 300) << "the dark felt tip at the finger";

@@ -1,0 +1,118 @@
+/// How the tests play the make-up steps, as a player would, with a finger on the salon's screen: brush the cheeks,
+/// trace each liner while its guide shows. `F` is a visit fixture with the salon's camera, the guest and the clock.
+#pragma once
+
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceHighLight.h"
+#include "game/visit/BeautyProp.h"
+#include "game/visit/CharacterController.h"
+#include "game/visit/Finger.h"
+#include "game/visit/GameController.h"
+
+namespace Testing::MakeupPlay {
+
+template <class F>
+Finger FingerOn(F& t) {
+    return Finger(t.Controller().Camera(), [&t] { t.Step(); });
+}
+
+// The highlighter.
+
+template <class F>
+Code::FaceHighLightData& HighLight(F& t) {
+    return *t.Guest().template Get<Code::FaceHighLightData>();
+}
+
+/// The brush is in play: its rings show.
+template <class F>
+bool CanBrush(F& t) {
+    const auto& tips = HighLight(t).Tips;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Circles the finger over the right cheekbone for that many seconds of game time, then lifts it.
+template <class F>
+void Brush(F& t, float seconds) {
+    Finger finger = FingerOn(t);
+    const int frames = static_cast<int>(seconds * 60);  // the tests step 60 frames a second
+    finger.Down({2.2f, -1.5f, 0});
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float angle = static_cast<float>(frame) * 0.35f;
+        finger.MoveTo({2.2f + 0.5f * std::cos(angle), -1.5f + 0.3f * std::sin(angle), 0});
+        t.Step();
+    }
+    finger.Up();
+    t.Step();
+}
+
+template <class F>
+void FinishHighLight(F& t) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanBrush(t); }, 3)) << "the brush never came";
+    Brush(t, t.Controller().Props().template Get<Code::FaceHighLightProp>()->BrushDuration + 0.2f);
+    ASSERT_TRUE(t.StepUntil([&] { return !CanBrush(t); }, 1)) << "brushing never ended";
+}
+
+/// The highlight's alpha, and whether it shows.
+template <class F>
+std::string HighLightLook(F& t) {
+    const auto& glow = HighLight(t).FaceHighLight;
+    return fmt::format("{:.2f}{}", glow->GetColor().a, glow->GetObject().IsActiveInHierarchy() ? "" : " hidden");
+}
+
+// The eyeliner.
+
+template <class F>
+Code::EyeLineData& EyeLine(F& t) {
+    return *t.Guest().template Get<Code::EyeLineData>();
+}
+
+/// The side (`TwoSidedDrawing::R` or `L`) can be drawn: its guide shows.
+template <class F>
+bool CanDraw(F& t, int side) {
+    const auto& tips = side == Code::TwoSidedDrawing::R ? EyeLine(t).Tips_R : EyeLine(t).Tips_L;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Waits for the side's guide, then traces back and forth over its liner, row after row, until the side is done or
+/// `rows` rows are traced; the finger stays down.
+template <class F>
+void DrawSide(F& t, Finger& finger, int side, int rows = 1000) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanDraw(t, side); }, 3)) << "the side never came";
+    const auto& liner = side == Code::TwoSidedDrawing::R ? EyeLine(t).EyeLine_R : EyeLine(t).EyeLine_L;
+    const Engine::Rect bounds = liner->GetSprite()->LocalBounds();
+    const auto path = Finger::Sweep({bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y + bounds.height}, 0.12f);
+    for (std::size_t row = 0; row + 1 < path.size() && static_cast<int>(row / 2) < rows; ++row) {
+        finger.Stroke(std::span(path).subspan(row, 2), 0.03f);
+        if (!CanDraw(t, side)) return;
+    }
+}
+
+/// Picks the liner from the list, draws both eyes, lifts the finger and waits for the camera to come home.
+template <class F>
+void FinishEyeLine(F& t, int item) {
+    t.WaitForList();
+    t.Screen().Tap(item);
+    Finger finger = FingerOn(t);
+    DrawSide(t, finger, Code::TwoSidedDrawing::R);
+    DrawSide(t, finger, Code::TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the step never reported done";
+}
+
+/// What each liner shows: its picture, and whether it is on.
+template <class F>
+std::string EyeLineLook(F& t) {
+    const auto side = [](const Engine::Ref<Engine::SpriteRenderer>& liner) -> std::string {
+        if (!liner->GetObject().IsActiveInHierarchy()) return "off";
+        return liner->GetSprite() ? liner->GetSprite()->Name() : "empty";
+    };
+    return "L " + side(EyeLine(t).EyeLine_L) + ", R " + side(EyeLine(t).EyeLine_R);
+}
+
+}  // namespace Testing::MakeupPlay
