@@ -10,14 +10,20 @@
 #include "game/screens/FingerTips.h"
 #include "game/screens/GamePropItem.h"
 #include "game/screens/GameStepItem.h"
+#include "game/screens/RedDot.h"
 #include "game/screens/RewardEffectItem.h"
 #include "game/screens/RewardEffectMoveController.h"
+#include "game/screens/ToggleController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIBtnSetting.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
+#include "game/screens/UIGuide.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
+#include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
@@ -66,6 +72,12 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<::RedDot>();
+    Add<Code::UIBtnSetting>();
+    Add<Code::ToggleController>();
+    Add<Code::UISetting>();
+    Add<Code::UIGuide>();
+    Add<Code::UIHome>();
     Add<Code::HairData>();
     Add<Code::HairProp>();
     Add<Code::Fsm_Hair>();

@@ -132,6 +132,7 @@ void Player::CheckGoal(const Eyes& screen) {
 std::optional<Gesture> Player::Decide(const Eyes& screen) {
     if (auto move = Popups(screen)) return move;
     if (auto move = Panels(screen)) return move;
+    if (auto move = Home(screen)) return move;
     if (auto move = Step(screen)) return move;
     if (auto move = MakeOver(screen)) return move;
     return ItemList(screen);
@@ -193,6 +194,20 @@ std::optional<Gesture> Player::Panels(const Eyes& screen) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Gesture> Player::Home(const Eyes& screen) {
+    if (screen.IsShown(Paths::Guide)) {
+        const Engine::Ref<Engine::SceneObject> frame = screen.Find(Paths::GuideFrame);
+        const std::optional<Engine::Vec2> point = frame ? screen.ScreenPoint(*frame) : std::nullopt;
+        if (!point) return Gesture::Rest(FrameTime);
+        if (frame == _lastTapped && _clock - _lastTappedAt < RetapPause) return Gesture::Rest(FrameTime);
+        _lastTapped = frame;
+        _lastTappedAt = _clock;
+        return Gesture::Tap(*point).Describe("tap the button that the tutorial frames");
+    }
+    if (auto tap = TapOn(screen.Button(Paths::CloseSettings))) return tap;
+    return TapOn(screen.Button(Paths::StartGame));
 }
 
 std::optional<Gesture> Player::Step(const Eyes& screen) {

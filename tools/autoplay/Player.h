@@ -42,6 +42,11 @@ inline constexpr std::string_view Reward = "UIStepComplete/Panel/Btn_Complete";
 inline constexpr std::string_view TakePhoto = "UIGameComplete/TakePicture/Btn_Take";
 inline constexpr std::string_view SavePhoto = "UIGameComplete/Complete/LR/Btn_Save";
 inline constexpr std::string_view FinishVisit = "UIGameComplete/Complete/Btn_Complete";
+inline constexpr std::string_view StartGame = "UIHome/Guest/Btn_StartGame";
+/// The tutorial overlay lets only the button in its frame be pressed, by a tap on the frame.
+inline constexpr std::string_view Guide = "UIGuide";
+inline constexpr std::string_view GuideFrame = "UIGuide/WhiteBoard";
+inline constexpr std::string_view CloseSettings = "UISetting/WhiteBoard/Btn_Close";
 }  // namespace Paths
 
 class Player {
@@ -74,6 +79,8 @@ private:
     std::optional<Gesture> Decide(const Eyes& screen);
     std::optional<Gesture> Popups(const Eyes& screen);
     std::optional<Gesture> Panels(const Eyes& screen);
+    /// The home screen's start button, the tutorial that may stand over it, and the settings opened by chance.
+    std::optional<Gesture> Home(const Eyes& screen);
     std::optional<Gesture> Step(const Eyes& screen);
     std::optional<Gesture> MakeOver(const Eyes& screen);
     std::optional<Gesture> ItemList(const Eyes& screen);

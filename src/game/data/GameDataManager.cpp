@@ -69,13 +69,20 @@ void GameDataManager::PlayMax() {
         OpenPhoneChat(guestId);
         return;
     }
+    StartVisit(guestId);
+}
+
+void GameDataManager::StartVisit(int guestId) {
     UIManager::Instance().PopAll();
     const bool isInSalon = GameSceneController::Instance().CurrentSceneName() == ConstantPool::MainScene;
     UserEventDefine::ChangeScene::SendEventMessage(isInSalon ? ConstantPool::Home2MainScene : ConstantPool::MainScene,
                                                    guestId);
 }
 
-void GameDataManager::OpenPhoneChat(int /*guestId*/) {}
+void GameDataManager::OpenPhoneChat(int guestId) {
+    // Until the game has its chat panel the chat has nothing to say, so it ends at once, starting the visit.
+    StartVisit(guestId);
+}
 
 bool GameDataManager::RoomsUpgrade() const {
     std::optional<int> cheapest;

@@ -65,9 +65,11 @@ private:
     }
     [[noreturn]] static void ThrowNotSetUp();
 
-    /// Where the guest's phone chat will be opened; it ends by starting the visit. The chat panel is not part of
-    /// the game yet, so the visit is not started from here.
+    /// Opens the guest's phone chat, which ends by starting the visit. Until the game has its chat panel, the chat
+    /// ends at once.
     void OpenPhoneChat(int guestId);
+    /// Closes every panel and goes to the salon for the guest's visit (by way of the home scene from the salon).
+    void StartVisit(int guestId);
     void OnVrexRewarded(int gold);
 
     std::unique_ptr<Code::Tables> _tables;

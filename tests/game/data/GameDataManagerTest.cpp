@@ -130,12 +130,14 @@ TEST_F(GameDataManagerTest, PlayMaxGoesToTheSalonWhenTheVisitHasBegunOrOpensWith
     rows.Guests[1].DialogueMain = false;
     SetUpHub();
     const auto changes = Watch<ChangeScene>(&Describe);
+    // A first visit without a salon talk begins with the phone chat, which has nothing to say until the game has
+    // its chat panel: its end starts the visit at once.
     Hub().PlayMax();
-    EXPECT_TRUE(changes->empty()) << "a first visit without a salon talk begins with the phone chat";
+    EXPECT_THAT(*changes, ElementsAre("Main 2"));
 
     Hub().GameData().TryGetGuestState(2);
     Hub().PlayMax();
-    EXPECT_THAT(*changes, ElementsAre("Main 2"));
+    EXPECT_THAT(*changes, ElementsAre("Main 2", "Main 2"));
 }
 
 TEST_F(GameDataManagerTest, AGuestWithASalonTalkStartsAtOnce) {
