@@ -13,12 +13,19 @@
 #include "game/screens/RewardEffectItem.h"
 #include "game/screens/RewardEffectMoveController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIDialogue.h"
+#include "game/screens/UIDialogueChat.h"
+#include "game/screens/UIDialogueMain.h"
+#include "game/screens/UIDialogueMessage.h"
+#include "game/screens/UIDialogueOption.h"
+#include "game/screens/UIDialoguePlan.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
 #include "game/screens/UIStepComplete.h"
+#include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
@@ -72,6 +79,13 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::UIDialogueMessage>();
+    Add<Code::UIDialogueOption>();
+    Add<Code::UIDialogue>();
+    Add<Code::UIDialogueChat>();
+    Add<Code::UIDialoguePlan>();
+    Add<Code::UIDialogueMain>();
+    Add<Code::UIStory>();
 }
 
 }  // namespace Code

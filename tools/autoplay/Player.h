@@ -41,6 +41,12 @@ inline constexpr std::string_view Reward = "UIStepComplete/Panel/Btn_Complete";
 inline constexpr std::string_view TakePhoto = "UIGameComplete/TakePicture/Btn_Take";
 inline constexpr std::string_view SavePhoto = "UIGameComplete/Complete/LR/Btn_Save";
 inline constexpr std::string_view FinishVisit = "UIGameComplete/Complete/Btn_Complete";
+/// The stories, the phone chat and the salon talk: a tap on the story hurries it; the chat's replies and the talk's
+/// answer plates lie under these parents, the chat's start button at the end.
+inline constexpr std::string_view Story = "UIStory/BlackBoard";
+inline constexpr std::string_view ChatReplies = "UIDialogue/WhiteBoard/Options/";
+inline constexpr std::string_view ChatStart = "UIDialogue/WhiteBoard/Btn_EnterGame";
+inline constexpr std::string_view TalkPlates = "UIDialogueMain/Plans/";
 }  // namespace Paths
 
 class Player {
@@ -73,6 +79,8 @@ private:
     std::optional<Gesture> Decide(const Eyes& screen);
     std::optional<Gesture> Popups(const Eyes& screen);
     std::optional<Gesture> Panels(const Eyes& screen);
+    /// The stories, the chat and the salon talk: one of the offered answers, or the story's next line.
+    std::optional<Gesture> Conversations(const Eyes& screen);
     std::optional<Gesture> Step(const Eyes& screen);
     std::optional<Gesture> MakeOver(const Eyes& screen);
     std::optional<Gesture> ItemList(const Eyes& screen);

@@ -65,9 +65,8 @@ private:
     }
     [[noreturn]] static void ThrowNotSetUp();
 
-    /// Where the guest's phone chat will be opened; it ends by starting the visit. The chat panel is not part of
-    /// the game yet, so the visit is not started from here.
-    void OpenPhoneChat(int guestId);
+    /// Opens the phone chat with the guest unlocked last; its start button starts the visit.
+    void OpenPhoneChat();
     void OnVrexRewarded(int gold);
 
     std::unique_ptr<Code::Tables> _tables;
