@@ -16,6 +16,12 @@
 #include "game/screens/ToggleController.h"
 #include "game/screens/UIBtnHome.h"
 #include "game/screens/UIBtnSetting.h"
+#include "game/screens/UIDialogue.h"
+#include "game/screens/UIDialogueChat.h"
+#include "game/screens/UIDialogueMain.h"
+#include "game/screens/UIDialogueMessage.h"
+#include "game/screens/UIDialogueOption.h"
+#include "game/screens/UIDialoguePlan.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
@@ -25,6 +31,7 @@
 #include "game/screens/UIMsgAds2Gold.h"
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
+#include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
@@ -84,6 +91,13 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::UIDialogueMessage>();
+    Add<Code::UIDialogueOption>();
+    Add<Code::UIDialogue>();
+    Add<Code::UIDialogueChat>();
+    Add<Code::UIDialoguePlan>();
+    Add<Code::UIDialogueMain>();
+    Add<Code::UIStory>();
 }
 
 }  // namespace Code

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -131,6 +133,7 @@ void Player::CheckGoal(const Eyes& screen) {
 
 std::optional<Gesture> Player::Decide(const Eyes& screen) {
     if (auto move = Popups(screen)) return move;
+    if (auto move = Conversations(screen)) return move;
     if (auto move = Panels(screen)) return move;
     if (auto move = Home(screen)) return move;
     if (auto move = Step(screen)) return move;
@@ -208,6 +211,18 @@ std::optional<Gesture> Player::Home(const Eyes& screen) {
     }
     if (auto tap = TapOn(screen.Button(Paths::CloseSettings))) return tap;
     return TapOn(screen.Button(Paths::StartGame));
+}
+
+std::optional<Gesture> Player::Conversations(const Eyes& screen) {
+    if (auto tap = TapOn(screen.Button(Paths::Story))) return tap;
+    for (const std::string_view parent : {Paths::ChatReplies, Paths::TalkPlates}) {
+        std::vector<Target> answers;
+        for (const Target& button : screen.Buttons()) {
+            if (button.Path.find(parent) != std::string::npos) answers.push_back(button);
+        }
+        if (!answers.empty()) return TapOn(answers[_dice.Pick(answers.size())]);
+    }
+    return TapOn(screen.Button(Paths::ChatStart));
 }
 
 std::optional<Gesture> Player::Step(const Eyes& screen) {

@@ -47,6 +47,12 @@ inline constexpr std::string_view StartGame = "UIHome/Guest/Btn_StartGame";
 inline constexpr std::string_view Guide = "UIGuide";
 inline constexpr std::string_view GuideFrame = "UIGuide/WhiteBoard";
 inline constexpr std::string_view CloseSettings = "UISetting/WhiteBoard/Btn_Close";
+/// The stories, the phone chat and the salon talk: a tap on the story hurries it; the chat's replies and the talk's
+/// answer plates lie under these parents, the chat's start button at the end.
+inline constexpr std::string_view Story = "UIStory/BlackBoard";
+inline constexpr std::string_view ChatReplies = "UIDialogue/WhiteBoard/Options/";
+inline constexpr std::string_view ChatStart = "UIDialogue/WhiteBoard/Btn_EnterGame";
+inline constexpr std::string_view TalkPlates = "UIDialogueMain/Plans/";
 }  // namespace Paths
 
 class Player {
@@ -81,6 +87,8 @@ private:
     std::optional<Gesture> Panels(const Eyes& screen);
     /// The home screen's start button, the tutorial that may stand over it, and the settings opened by chance.
     std::optional<Gesture> Home(const Eyes& screen);
+    /// The stories, the chat and the salon talk: one of the offered answers, or the story's next line.
+    std::optional<Gesture> Conversations(const Eyes& screen);
     std::optional<Gesture> Step(const Eyes& screen);
     std::optional<Gesture> MakeOver(const Eyes& screen);
     std::optional<Gesture> ItemList(const Eyes& screen);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Game.h"
 #include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
 #include "game/config/ConstantPool.h"
@@ -9,6 +10,7 @@
 #include "game/config/GameTool.h"
 #include "game/config/UserEventDefine.h"
 #include "game/managers/GameSceneController.h"
+#include "game/screens/UIDialogue.h"
 #include "sdk/SDKManager.h"
 
 namespace Code {
@@ -66,7 +68,7 @@ void GameDataManager::PlayMax() {
     const int guestId = GameData().MaxUnlockedGuestId();
     const GuestInfoPtr& guest = CharacterConfig().Get(guestId);
     if (!GameData().GuestStateMap.contains(guestId) && !guest->DialogueMain) {
-        OpenPhoneChat(guestId);
+        OpenPhoneChat();
         return;
     }
     StartVisit(guestId);
@@ -79,9 +81,9 @@ void GameDataManager::StartVisit(int guestId) {
                                                    guestId);
 }
 
-void GameDataManager::OpenPhoneChat(int guestId) {
-    // Until the game has its chat panel the chat has nothing to say, so it ends at once, starting the visit.
-    StartVisit(guestId);
+void GameDataManager::OpenPhoneChat() {
+    // The chat finds its guest itself (the guest unlocked last) and starts the visit from its start button.
+    Game::Instance().WorkHost().Run([]() -> Task<> { co_await UIManager::Instance().AsyncPush<UIDialogue>(); });
 }
 
 bool GameDataManager::RoomsUpgrade() const {
