@@ -318,6 +318,10 @@ std::optional<Rect> Eyes::ScreenRect(const SceneObject& object) const {
 }
 
 std::optional<Vec2> Eyes::ScreenPoint(const SceneObject& object) const {
+    // The UI lies in screen pixels already; a camera that happens to see the UI layer must not project it again.
+    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform())) {
+        return rect->WorldRect().Center();
+    }
     return ToScreen(object.GetTransform().Position(), object.GetLayer());
 }
 

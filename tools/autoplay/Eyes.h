@@ -84,7 +84,7 @@ public:
     /// Where a world object is seen: the screen rectangle around the bounds of the shown sprites at and below it,
     /// or the point of its position when it has none. Empty when it is not in front of a camera that draws it.
     std::optional<Engine::Rect> ScreenRect(const Engine::SceneObject& object) const;
-    /// Its position on screen.
+    /// Its position on screen: a UI object's middle, a world object's position as its camera shows it.
     std::optional<Engine::Vec2> ScreenPoint(const Engine::SceneObject& object) const;
     /// A world point as the camera that draws `layer` shows it.
     std::optional<Engine::Vec2> ToScreen(Engine::Vec3 world, Engine::Layer layer = Engine::Layer::Default) const;

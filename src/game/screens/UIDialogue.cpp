@@ -78,7 +78,7 @@ void UIDialogue::InitData() {
 }
 
 Task<> UIDialogue::LoadHeads() {
-    if (!_selfAvatar) _selfAvatar = co_await ResManager::Instance().AsyncLoadSprite(SelfHead);
+    if (!_selfAvatar) _selfAvatar = co_await ResManager::Instance().AsyncLoadSprite(ConstantPool::PlayerHead);
     _guestHead = GameModelManager::Instance().GetGuestHead(_curCharacterID);
     if (const GuestInfoPtr guest = GameDataManager::Instance().CharacterConfig().Find(_curCharacterID)) {
         Txt_ReceiverName->SetText(guest->Name);

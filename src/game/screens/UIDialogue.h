@@ -41,9 +41,6 @@ public:
     /// Seconds from the end of the show animation to the first message, and of the reply buttons' fade-in.
     static constexpr float StartDelay = 0.5f;
     static constexpr float OptionsFadeTime = 0.3f;
-    /// The player's head in the chat, a sprite address without "Image_".
-    static constexpr const char* SelfHead = "Icon_SelfHead_0";
-
     static void Reflect(TypeBuilder<UIDialogue>& type);
 
     void OnLoad() override;

@@ -19,12 +19,6 @@ RectTransform& RectOf(const Component& component) {
     return dynamic_cast<RectTransform&>(component.GetTransform());
 }
 
-/// Where the finger that went down first is, else the mouse.
-Vec2 FirstTouch() {
-    const Input& input = Service<Input>();
-    return input.TouchCount() > 0 ? input.GetTouch(0).Position : input.MousePosition();
-}
-
 }  // namespace
 
 void UIGuide::Reflect(TypeBuilder<UIGuide>& type) {
@@ -78,7 +72,7 @@ void UIGuide::Update() {
 
 bool UIGuide::IsButtonHit() const {
     const SceneObject& target = _button->GetObject();
-    for (const RaycastResult& hit : EventSystem::RaycastAll(FirstTouch())) {
+    for (const RaycastResult& hit : EventSystem::RaycastAll(_pointer)) {
         for (const SceneObject* object = hit.Object.Get(); object; object = object->Parent()) {
             if (object == &target) return true;
         }
@@ -89,7 +83,7 @@ bool UIGuide::IsButtonHit() const {
 void UIGuide::EventCallback(int type) {
     if (!_button) return;
     PointerEventData data;
-    data.Position = FirstTouch();
+    data.Position = _pointer;
     switch (type) {
         case 0:
             if (IsButtonHit())
@@ -110,15 +104,18 @@ void UIGuide::EventCallback(int type) {
     }
 }
 
-void UIGuide::OnPointerDown(PointerEventData&) {
+void UIGuide::OnPointerDown(PointerEventData& data) {
+    _pointer = data.Position;
     EventCallback(0);
 }
 
-void UIGuide::OnPointerUp(PointerEventData&) {
+void UIGuide::OnPointerUp(PointerEventData& data) {
+    _pointer = data.Position;
     EventCallback(1);
 }
 
-void UIGuide::OnPointerClick(PointerEventData&) {
+void UIGuide::OnPointerClick(PointerEventData& data) {
+    _pointer = data.Position;
     EventCallback(2);
 }
 

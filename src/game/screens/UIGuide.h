@@ -30,7 +30,8 @@ public:
     /// Frames the button to be taught; `pixel` is the frame's pixels-per-unit multiplier. A button that is gone
     /// or hidden cannot be pressed, so the overlay then closes at once rather than stand in the way for good.
     void RegisterClick(Button& button, float pixel);
-    /// 0: a finger went down; 1: it lifted; 2: it clicked. Any other type, or no button framed, does nothing.
+    /// 0: a finger went down; 1: it lifted; 2: it clicked, at the pointer's latest position (`_pointer`). Any other
+    /// type, or no button framed, does nothing.
     void EventCallback(int type);
 
     const Ref<Button>& Taught() const { return _button; }
@@ -47,7 +48,7 @@ protected:
 private:
     /// Puts the frame over the button's picture and the hand under the frame.
     void Place();
-    /// Whether the UI under the first touch includes the framed button.
+    /// Whether the UI under the pointer includes the framed button.
     bool IsButtonHit() const;
 
     Ref<Image> _whiteBoard;
@@ -55,6 +56,9 @@ private:
     Ref<Button> _button;
     /// What the frame goes round: the button's picture, or the button.
     Ref<RectTransform> _picture;
+    /// Where the pointer of the latest event was, in screen pixels: a click comes once the finger has lifted, when
+    /// the touch itself is gone.
+    Vec2 _pointer{};
 };
 
 }  // namespace Code

@@ -131,15 +131,13 @@ TEST_F(GameDataManagerTest, PlayMaxGoesToTheSalonWhenTheVisitHasBegunOrOpensWith
     rows.Guests[1].DialogueMain = false;
     SetUpHub();
     const auto changes = Watch<ChangeScene>(&Describe);
-    // A first visit without a salon talk begins with the phone chat, which has nothing to say until the game has
-    // its chat panel: its end starts the visit at once.
     Hub().PlayMax();
     EXPECT_TRUE(changes->empty()) << "a first visit without a salon talk begins with the phone chat";
     EXPECT_EQ(Logs.Take("no panel UIDialogue"), 1) << "which these tables and loose files do not have";
 
     Hub().GameData().TryGetGuestState(2);
     Hub().PlayMax();
-    EXPECT_THAT(*changes, ElementsAre("Main 2", "Main 2"));
+    EXPECT_THAT(*changes, ElementsAre("Main 2"));
 }
 
 TEST_F(GameDataManagerTest, AGuestWithASalonTalkStartsAtOnce) {

@@ -19,6 +19,7 @@
 #include "game/screens/RewardFixture.h"
 #include "game/screens/UIGuide.h"
 #include "game/screens/UIHome.h"
+#include "game/screens/UIStory.h"
 
 namespace Testing {
 
@@ -70,6 +71,19 @@ protected:
         Engine::Ref<Code::UIHome> home = Push<Code::UIHome>();
         StepSeconds(0.1f);
         return home;
+    }
+
+    /// Taps through the stories that the home screen plays, a tap on the story every quarter second, until none is
+    /// on screen any more (at most `seconds` of game time).
+    void TapThroughStories(float seconds = 60) {
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            Engine::Ref<Code::UIStory> story;
+            if (!Panels().TryGetActivatePanel(story)) return;
+            const auto& board = story->GetObject().Find("BlackBoard")->GetTransform();
+            TouchTap(dynamic_cast<const Engine::RectTransform&>(board).WorldRect().Center());
+            StepSeconds(0.25f);
+        }
+        ADD_FAILURE() << "a story still plays after " << seconds << " s of taps";
     }
 
     /// The tutorial overlay on screen, or none.

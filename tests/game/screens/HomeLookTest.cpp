@@ -114,6 +114,8 @@ TEST_P(HomeLookTest, TheTutorialFramesThePhoneOverTheDimmedScreen) {
     StartGame({.Level = 1, .Stories = {1}, .Screen = GetParam()});
     const Engine::Ref<Code::UIHome> home = ShowDrawnHome();
     ASSERT_TRUE(home);
+    TapThroughStories();
+    StepSeconds(0.5f);
     const Engine::Ref<Code::UIGuide> guide = Guide();
     ASSERT_TRUE(guide);
     const auto picture = Shoot(Name("Home_Tutorial"));

@@ -41,6 +41,8 @@ TEST_P(HomeStoryTest, PlaysTheStoryDueAndThenTeachesItsButton) {
     const Engine::Ref<Code::UIHome> home = ShowHome();
     ASSERT_TRUE(home);
     StepSeconds(0.5f);
+    TapThroughStories();
+    StepSeconds(0.5f);
     for (const int story : game.Setup.Stories) {
         EXPECT_EQ(IsPending(story), !game.Played || *game.Played != story) << "story " << story;
     }
@@ -84,6 +86,8 @@ TEST_F(UIHomeTest, TheThirdLevelsStoryEndsByStartingTheVisit) {
     StartGame({.Level = 3, .Stories = {3}});
     Work.Run([]() -> Engine::Task<> { co_await Panels().AsyncPush<Code::UIHome>(); });
     StepSeconds(1);
+    TapThroughStories();
+    StepSeconds(0.5f);
     EXPECT_FALSE(IsPending(3));
     EXPECT_EQ(SceneChanges, std::vector<std::string>{"Main 3"});
     Engine::Ref<Code::UIHome> home;
