@@ -34,6 +34,8 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/skin/FaceNevus.h"
+#include "game/steps/skin/FaceScar.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -91,6 +93,12 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::FaceScarData>();
+    Add<Code::FaceScarProp>();
+    Add<Code::Fsm_FaceScar>();
+    Add<Code::FaceNevusData>();
+    Add<Code::FaceNevusProp>();
+    Add<Code::Fsm_FaceNevus>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();

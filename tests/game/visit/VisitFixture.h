@@ -3,6 +3,7 @@
 /// way the screen does (it moves the cursor, sends the navigation messages and commits a stage's end).
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
 #include "desktop/sdk/SdkStandIns.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -287,6 +289,17 @@ protected:
         const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
         return audio.Root()->ChildCount() - 2 - static_cast<int>(audio.CountIdle()) -
                static_cast<int>(audio.CountTracked());
+    }
+
+    /// Whether a sound source of the salon plays that clip now.
+    static bool Plays(Code::ClipType clip) {
+        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+        const auto wanted = audio.GetClip(clip);
+        const auto sources =
+            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
+        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
+                   return source->Clip == wanted && source->IsPlaying();
+               });
     }
 
     Code::GuestState& Progress() const { return *Controller().GuestState(); }

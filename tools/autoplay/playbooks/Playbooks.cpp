@@ -3,6 +3,8 @@
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/MolePlaybook.h"
+#include "autoplay/playbooks/ScarPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
 
 namespace Autoplay {
@@ -12,6 +14,8 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<MolePlaybook>();
+    Playbooks::Add<ScarPlaybook>();
 }
 
 }  // namespace Autoplay
