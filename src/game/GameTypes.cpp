@@ -5,6 +5,9 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/CustomSprites.h"
+#include "game/painting/MaskEraser.h"
+#include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
@@ -69,6 +72,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::MaskFiller>();
+    Add<Code::MaskEraser>();
+    Add<Code::CustomSprites>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
