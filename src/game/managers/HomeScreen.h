@@ -8,7 +8,8 @@ namespace Code {
 
 class HomeScreen {
 public:
-    /// Pushes the home panel over the home scene and completes once it is shown.
+    /// Shows the home panel over the home scene and completes once it is shown. Until the game has its home panel,
+    /// the home scene itself (the salon's wall and the title) is the home screen, so there is nothing to show.
     static Task<> Show();
 };
 
