@@ -40,6 +40,7 @@
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceWound.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -109,6 +110,9 @@ void RegisterTypes() {
     Add<Code::FaceNevusData>();
     Add<Code::FaceNevusProp>();
     Add<Code::Fsm_FaceNevus>();
+    Add<Code::FaceWoundData>();
+    Add<Code::FaceWoundProp>();
+    Add<Code::Fsm_FaceWound>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();

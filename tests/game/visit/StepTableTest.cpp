@@ -344,6 +344,18 @@ const StepRow Rows[] = {
             },
         .Look = [](StepTable& t) { return BlemishPlay::ScarLook(t); },
     },
+    {
+        .Name = "FaceWound",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceWound"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishWound(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::WipeBlood(t, finger);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::WoundLook(t); },
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),

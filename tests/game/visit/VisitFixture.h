@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/events/EventGroup.h"
 #include "core/events/EventManager.h"
 #include "core/resources/ContentFixture.h"
@@ -202,6 +203,8 @@ protected:
 
     VisitFixture() {
         static const bool registered = [] {
+            // The steps' data may hold the framework's parts (contact relays), which the guest's template names.
+            Core::RegisterTypes();
             Code::RegisterTypes();
             Engine::Types::Add<ScreenStandIn>();
             RegisterSteps(std::make_integer_sequence<int, 6>{});

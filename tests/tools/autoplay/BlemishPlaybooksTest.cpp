@@ -4,6 +4,7 @@
 
 #include "autoplay/playbooks/MolePlaybook.h"
 #include "autoplay/playbooks/ScarPlaybook.h"
+#include "autoplay/playbooks/WoundPlaybook.h"
 #include "game/steps/skin/BlemishVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class BlemishPlaybooksTest : public BlemishVisit {};
 
-TEST_F(BlemishPlaybooksTest, TheMolesAndTheScarsArePlayedByTouchAlone) {
+TEST_F(BlemishPlaybooksTest, TheMolesTheScarsAndTheWoundArePlayedByTouchAlone) {
     StartBlemishes();
     ASSERT_TRUE(PlayUntilDone<Autoplay::MolePlaybook>(*this, 30)) << "the moles were not all removed";
     EXPECT_EQ(BlemishPlay::NevusLook(*this), "----");
@@ -20,6 +21,10 @@ TEST_F(BlemishPlaybooksTest, TheMolesAndTheScarsArePlayedByTouchAlone) {
 
     ASSERT_TRUE(PlayUntilDone<Autoplay::ScarPlaybook>(*this, 40)) << "the scars were not rolled away";
     EXPECT_EQ(BlemishPlay::ScarLook(*this), "off");
+    Screen().Next();
+
+    ASSERT_TRUE(PlayUntilDone<Autoplay::WoundPlaybook>(*this, 40)) << "the wound was not treated";
+    EXPECT_EQ(BlemishPlay::WoundLook(*this), "clean");
 }
 
 }  // namespace

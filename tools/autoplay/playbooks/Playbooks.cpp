@@ -7,6 +7,7 @@
 #include "autoplay/playbooks/MolePlaybook.h"
 #include "autoplay/playbooks/ScarPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
+#include "autoplay/playbooks/WoundPlaybook.h"
 
 namespace Autoplay {
 
@@ -18,6 +19,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<MolePlaybook>();
     Playbooks::Add<ScarPlaybook>();
+    Playbooks::Add<WoundPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -12,6 +12,7 @@
 #include "game/painting/PaintSurface.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceWound.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/Finger.h"
@@ -185,6 +186,74 @@ std::string ScarLook(F& t) {
     const auto& scars = Scar(t).ScarPaper;
     if (!scars->GetObject().IsActiveInHierarchy()) return "off";
     return scars->GetSprite() && scars->GetSprite()->Name() == "Image_Scar_Scars" ? "untreated" : "worked";
+}
+
+// The wound.
+
+template <class F>
+Code::FaceWoundData& Wound(F& t) {
+    return *t.Guest().template Get<Code::FaceWoundData>();
+}
+
+template <class F>
+Code::FaceWoundProp& Kit(F& t) {
+    return *t.Controller().Props().template Get<Code::FaceWoundProp>();
+}
+
+/// The tweezers are out of the jar and the blood's ring shows.
+template <class F>
+bool CanWipe(F& t) {
+    const Code::FaceWoundProp& kit = Kit(t);
+    return kit.CleanHolder->IsActiveInHierarchy() && kit.CleanHolder->Parent() == &kit.GetObject() &&
+           Wound(t).BloodTips->IsActiveInHierarchy();
+}
+
+/// The plaster has slid in and its outline shows over the graze.
+template <class F>
+bool CanPlaster(F& t) {
+    const Code::FaceWoundProp& kit = Kit(t);
+    const auto& backing = kit.PasteBase->GetTransform();
+    return Wound(t).WoundTips->GetObject().IsActiveInHierarchy() && backing.GetObject().Parent() == &kit.GetObject() &&
+           glm::distance(backing.LocalPosition(), kit.PasteTargetPos) < 1e-3f;
+}
+
+/// Waits for the tweezers, then scrubs over the blood until it is gone; the finger stays down.
+template <class F>
+void WipeBlood(F& t, Finger& finger) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanWipe(t); }, 5)) << "the tweezers never came";
+    const auto gone = [&] { return !Wound(t).Blood->GetObject().IsActiveInHierarchy(); };
+    for (int pass = 0; pass < 4 && !gone(); ++pass) Scrub(finger, BoundsOf(*Wound(t).Blood), 0.1f, gone);
+    ASSERT_TRUE(gone()) << "the blood is still there";
+}
+
+/// Waits for the plaster, takes it by its pad and drags it onto the graze; the finger stays down.
+template <class F>
+void DragPlaster(F& t, Finger& finger) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanPlaster(t); }, 3)) << "the plaster never came";
+    finger.Up();
+    const Engine::Vec3 path[] = {Kit(t).PasteBase->GetTransform().Position(),
+                                 Wound(t).WoundTips->GetTransform().Position()};
+    finger.Stroke(path, 0.08f);
+}
+
+/// Wipes, plasters, lifts the finger and waits for the step to report done.
+template <class F>
+void FinishWound(F& t) {
+    Finger finger = FingerOn(t);
+    WipeBlood(t, finger);
+    DragPlaster(t, finger);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the step never reported done";
+}
+
+/// What shows of the graze and the blood.
+template <class F>
+std::string WoundLook(F& t) {
+    const bool graze = Wound(t).Wound->GetObject().IsActiveInHierarchy();
+    const bool blood = Wound(t).Blood->GetObject().IsActiveInHierarchy();
+    if (graze && blood) return "graze and blood";
+    if (graze) return "graze";
+    return blood ? "blood" : "clean";
 }
 
 }  // namespace Testing::BlemishPlay

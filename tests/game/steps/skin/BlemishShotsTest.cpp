@@ -66,6 +66,33 @@ TEST_P(BlemishShotsTest, TheScarsPlayedByTouch) {
     Shoot("Scars-4-After");
 }
 
+TEST_P(BlemishShotsTest, TheWoundPlayedByTouch) {
+    EnterWound();
+    ASSERT_TRUE(StepUntil([&] { return BlemishPlay::CanWipe(*this); }, 5));
+    Shoot("Wound-1-Before");
+    const Code::FaceWoundData& wound = BlemishPlay::Wound(*this);
+    const Code::FaceWoundProp& kit = BlemishPlay::Kit(*this);
+    ExpectClear(BlemishPlay::BoundsOf(*wound.Blood), "the blood");
+    ExpectClear(BlemishPlay::BoundsOf(*wound.BloodTips->GetComponent<Engine::SpriteRenderer>()), "its ring");
+    ExpectClear(Around(kit.CleanHolder->GetTransform().Position(), 0.2f), "the cotton");
+    Finger finger = BlemishPlay::FingerOn(*this);
+    BlemishPlay::Scrub(finger, BlemishPlay::BoundsOf(*wound.Blood), 0.1f,
+                       [&] { return wound.Blood2Clean->Fill() >= 0.5f; });
+    Shoot("Wound-2-During");
+    BlemishPlay::WipeBlood(*this, finger);
+    ASSERT_TRUE(StepUntil([&] { return BlemishPlay::CanPlaster(*this); }, 3));
+    finger.Up();
+    Shoot("Wound-3-Plaster");
+    ExpectClear(BlemishPlay::BoundsOf(*kit.PasteBase), "the plaster");
+    ExpectClear(BlemishPlay::BoundsOf(*wound.WoundTips->GetComponent<Engine::SpriteRenderer>()), "the outline");
+    BlemishPlay::DragPlaster(*this, finger);
+    finger.Up();
+    StepSeconds(0.5f);
+    Shoot("Wound-4-Plastered");
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("Wound-5-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BlemishShotsTest, BlemishShotsTest::Phones(), BlemishShotsTest::PhoneName);
 
 }  // namespace

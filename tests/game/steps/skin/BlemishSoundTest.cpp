@@ -75,6 +75,20 @@ const SoundRow Rows[] = {
             },
         .Clip = ClipType::FaceScar,
     },
+    {
+        .Name = "FaceWound",
+        .Enter = [](BlemishSoundTest& t) { t.EnterWound(); },
+        .EraseABit =
+            [](BlemishSoundTest& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return BlemishPlay::CanWipe(t); }, 5));
+                Finger finger = BlemishPlay::FingerOn(t);
+                const Code::FaceWoundData& wound = BlemishPlay::Wound(t);
+                BlemishPlay::Scrub(finger, BlemishPlay::BoundsOf(*wound.Blood), 0.1f,
+                                   [&] { return wound.Blood2Clean->Fill() >= 0.3f; });
+                finger.Up();
+            },
+        .Clip = ClipType::WoundClean,
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, BlemishSoundTest, ::testing::ValuesIn(Rows),

@@ -20,6 +20,7 @@ public:
         SetGuest({{{Work<1>(), true},
                    {Engine::Types::Find("Code.Fsm_FaceNevus"), true},
                    {Engine::Types::Find("Code.Fsm_FaceScar"), true},
+                   {Engine::Types::Find("Code.Fsm_FaceWound"), true},
                    {Work<3>(), true}},
                   {{Work<2>()}}});
         StartAndFly();
@@ -38,8 +39,17 @@ public:
         Screen().Next();
     }
 
+    /// Finishes the moles and the scars, and enters the wound.
+    void EnterWound() {
+        EnterScars();
+        BlemishPlay::FinishScar(*this);
+        ASSERT_EQ(Screen().Offered, "Next+Back");
+        Screen().Next();
+    }
+
     Code::Fsm_FaceNevus& MoleStep() const { return NodeAs<Code::Fsm_FaceNevus>(0, 1); }
     Code::Fsm_FaceScar& ScarStep() const { return NodeAs<Code::Fsm_FaceScar>(0, 2); }
+    Code::Fsm_FaceWound& WoundStep() const { return NodeAs<Code::Fsm_FaceWound>(0, 3); }
 };
 
 }  // namespace Testing
