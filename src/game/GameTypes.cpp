@@ -37,6 +37,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -82,6 +83,9 @@ void RegisterTypes() {
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();
+    Add<Code::FaceMaskData>();
+    Add<Code::FaceMaskProp>();
+    Add<Code::Fsm_FaceMask>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
