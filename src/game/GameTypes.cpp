@@ -36,6 +36,7 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/Hair.h"
@@ -89,6 +90,9 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::FaceBlushData>();
+    Add<Code::FaceBlushProp>();
+    Add<Code::Fsm_FaceBlush>();
     Add<::RedDot>();
     Add<Code::UIBtnSetting>();
     Add<Code::ToggleController>();
