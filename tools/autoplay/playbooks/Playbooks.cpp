@@ -2,6 +2,7 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -14,6 +15,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<FaceMaskPlaybook>();
 }
 
 }  // namespace Autoplay
