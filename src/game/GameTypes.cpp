@@ -5,21 +5,38 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/CustomSprites.h"
+#include "game/painting/MaskEraser.h"
+#include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
 #include "game/screens/GamePropItem.h"
 #include "game/screens/GameStepItem.h"
+#include "game/screens/RedDot.h"
 #include "game/screens/RewardEffectItem.h"
 #include "game/screens/RewardEffectMoveController.h"
+#include "game/screens/ToggleController.h"
 #include "game/screens/UIBtnHome.h"
+#include "game/screens/UIBtnSetting.h"
+#include "game/screens/UIDialogue.h"
+#include "game/screens/UIDialogueChat.h"
+#include "game/screens/UIDialogueMain.h"
+#include "game/screens/UIDialogueMessage.h"
+#include "game/screens/UIDialogueOption.h"
+#include "game/screens/UIDialoguePlan.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UIGameComplete.h"
 #include "game/screens/UIGoldController.h"
+#include "game/screens/UIGuide.h"
+#include "game/screens/UIHome.h"
 #include "game/screens/UIMsgAds.h"
 #include "game/screens/UIMsgAds2Gold.h"
+#include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
+#include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
@@ -55,6 +72,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::MaskFiller>();
+    Add<Code::MaskEraser>();
+    Add<Code::CustomSprites>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
@@ -66,12 +86,28 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::FaceBlushData>();
+    Add<Code::FaceBlushProp>();
+    Add<Code::Fsm_FaceBlush>();
+    Add<::RedDot>();
+    Add<Code::UIBtnSetting>();
+    Add<Code::ToggleController>();
+    Add<Code::UISetting>();
+    Add<Code::UIGuide>();
+    Add<Code::UIHome>();
     Add<Code::HairData>();
     Add<Code::HairProp>();
     Add<Code::Fsm_Hair>();
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::UIDialogueMessage>();
+    Add<Code::UIDialogueOption>();
+    Add<Code::UIDialogue>();
+    Add<Code::UIDialogueChat>();
+    Add<Code::UIDialoguePlan>();
+    Add<Code::UIDialogueMain>();
+    Add<Code::UIStory>();
 }
 
 }  // namespace Code

@@ -4,8 +4,6 @@
 #include "core/scenes/GameSceneManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/TypeBuilder.h"
-#include "game/config/ConstantPool.h"
-#include "game/config/UserEventDefine.h"
 #include "game/data/GameDataManager.h"
 #include "game/managers/EffectManager.h"
 #include "game/managers/GameAudioManager.h"
@@ -49,10 +47,6 @@ Task<> Init::Init2Home(std::function<void()> callback, std::vector<Manager> mana
 
 void Init::ShowHome() {
     Game::Instance().Behaviour()->Run(HomeScreen::Show());
-    // Until the home screen has its start button, the game goes on at once to the visit that the button would start:
-    // the highest unlocked guest's.
-    UserEventDefine::ChangeScene::SendEventMessage(ConstantPool::MainScene,
-                                                   GameDataManager::Instance().GameData().MaxUnlockedGuestId());
 }
 
 }  // namespace Code

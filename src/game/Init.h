@@ -40,8 +40,7 @@ public:
     /// report itself set up, in the same order, one frame's test at a time; then runs `callback` (may be empty).
     static Task<> Init2Home(std::function<void()> callback, std::vector<Manager> managers = Managers());
 
-    /// The step after the start-up: shows the home screen, on the loop host's component, and, while the home screen
-    /// has no start button, starts the visit of the highest unlocked guest.
+    /// The step after the start-up: shows the home screen, on the loop host's component.
     static void ShowHome();
 };
 

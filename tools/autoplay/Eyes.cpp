@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Selectable.h"
@@ -158,6 +159,16 @@ std::optional<std::string> Eyes::Text(std::string_view path) const {
 std::optional<std::string> Eyes::TextOf(const SceneObject& object) {
     if (const Ref<Engine::Label> label = object.GetComponentInChildren<Engine::Label>()) {
         if (label->IsActiveAndEnabled()) return label->Text();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Eyes::PictureOf(const SceneObject& object) {
+    if (const Ref<Engine::Image> image = object.GetComponent<Engine::Image>()) {
+        if (image->IsActiveAndEnabled() && image->GetSprite()) return image->GetSprite()->Name();
+    }
+    if (const Ref<Engine::SpriteRenderer> sprite = object.GetComponent<Engine::SpriteRenderer>()) {
+        if (sprite->IsActiveAndEnabled() && sprite->GetSprite()) return sprite->GetSprite()->Name();
     }
     return std::nullopt;
 }
@@ -307,6 +318,10 @@ std::optional<Rect> Eyes::ScreenRect(const SceneObject& object) const {
 }
 
 std::optional<Vec2> Eyes::ScreenPoint(const SceneObject& object) const {
+    // The UI lies in screen pixels already; a camera that happens to see the UI layer must not project it again.
+    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform())) {
+        return rect->WorldRect().Center();
+    }
     return ToScreen(object.GetTransform().Position(), object.GetLayer());
 }
 

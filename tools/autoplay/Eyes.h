@@ -64,6 +64,9 @@ public:
     std::optional<std::string> Text(std::string_view path) const;
     /// The first shown label's text at or below the object.
     static std::optional<std::string> TextOf(const Engine::SceneObject& object);
+    /// The address of the picture that the object shows (a UI image's or a sprite's), as a person sees which
+    /// picture it is; empty for an object that shows none.
+    static std::optional<std::string> PictureOf(const Engine::SceneObject& object);
 
     /// The shown, interactable button (any control that takes taps) at `path`, with a point that a tap reaches it
     /// at; empty when it is hidden, faded out, disabled, off screen or covered everywhere.
@@ -81,7 +84,7 @@ public:
     /// Where a world object is seen: the screen rectangle around the bounds of the shown sprites at and below it,
     /// or the point of its position when it has none. Empty when it is not in front of a camera that draws it.
     std::optional<Engine::Rect> ScreenRect(const Engine::SceneObject& object) const;
-    /// Its position on screen.
+    /// Its position on screen: a UI object's middle, a world object's position as its camera shows it.
     std::optional<Engine::Vec2> ScreenPoint(const Engine::SceneObject& object) const;
     /// A world point as the camera that draws `layer` shows it.
     std::optional<Engine::Vec2> ToScreen(Engine::Vec3 world, Engine::Layer layer = Engine::Layer::Default) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -97,6 +99,11 @@ void Player::Watch(const Eyes& screen) {
         const std::vector<std::string> panels = screen.Panels();
         std::string name = screen.SceneName();
         if (!panels.empty()) name += "-" + panels.back();
+        // The make-over screen's stage ("Step 2"), and the step's playbook when one plays it.
+        const std::optional<std::string> stage = screen.Text(Paths::StageLabel);
+        if (!panels.empty() && panels.back() == Paths::MakeOver && stage && !stage->empty()) {
+            name += "-" + *stage;
+        }
         if (_playbookEntry) name += "-" + _playbookEntry->Name;
         _options.Pictures->Take(name);
     }
@@ -126,7 +133,9 @@ void Player::CheckGoal(const Eyes& screen) {
 
 std::optional<Gesture> Player::Decide(const Eyes& screen) {
     if (auto move = Popups(screen)) return move;
+    if (auto move = Conversations(screen)) return move;
     if (auto move = Panels(screen)) return move;
+    if (auto move = Home(screen)) return move;
     if (auto move = Step(screen)) return move;
     if (auto move = MakeOver(screen)) return move;
     return ItemList(screen);
@@ -188,6 +197,32 @@ std::optional<Gesture> Player::Panels(const Eyes& screen) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Gesture> Player::Home(const Eyes& screen) {
+    if (screen.IsShown(Paths::Guide)) {
+        const Engine::Ref<Engine::SceneObject> frame = screen.Find(Paths::GuideFrame);
+        const std::optional<Engine::Vec2> point = frame ? screen.ScreenPoint(*frame) : std::nullopt;
+        if (!point) return Gesture::Rest(FrameTime);
+        if (frame == _lastTapped && _clock - _lastTappedAt < RetapPause) return Gesture::Rest(FrameTime);
+        _lastTapped = frame;
+        _lastTappedAt = _clock;
+        return Gesture::Tap(*point).Describe("tap the button that the tutorial frames");
+    }
+    if (auto tap = TapOn(screen.Button(Paths::CloseSettings))) return tap;
+    return TapOn(screen.Button(Paths::StartGame));
+}
+
+std::optional<Gesture> Player::Conversations(const Eyes& screen) {
+    if (auto tap = TapOn(screen.Button(Paths::Story))) return tap;
+    for (const std::string_view parent : {Paths::ChatReplies, Paths::TalkPlates}) {
+        std::vector<Target> answers;
+        for (const Target& button : screen.Buttons()) {
+            if (button.Path.find(parent) != std::string::npos) answers.push_back(button);
+        }
+        if (!answers.empty()) return TapOn(answers[_dice.Pick(answers.size())]);
+    }
+    return TapOn(screen.Button(Paths::ChatStart));
 }
 
 std::optional<Gesture> Player::Step(const Eyes& screen) {

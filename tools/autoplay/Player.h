@@ -34,6 +34,7 @@ inline constexpr std::string_view HouseAdClose = "HouseAd/Shade/Card/Close";
 inline constexpr std::string_view HouseAdShade = "HouseAd/Shade";
 inline constexpr std::string_view HouseAdStatus = "HouseAd/Shade/Card/Status";
 inline constexpr std::string_view MakeOver = "UIGame";
+inline constexpr std::string_view StageLabel = "UIGame/Txt_Step";
 inline constexpr std::string_view Next = "UIGame/Btn_/Next";
 inline constexpr std::string_view StepComplete = "UIGame/Btn_/StepComplete";
 inline constexpr std::string_view GameComplete = "UIGame/Btn_/GameComplete";
@@ -41,6 +42,17 @@ inline constexpr std::string_view Reward = "UIStepComplete/Panel/Btn_Complete";
 inline constexpr std::string_view TakePhoto = "UIGameComplete/TakePicture/Btn_Take";
 inline constexpr std::string_view SavePhoto = "UIGameComplete/Complete/LR/Btn_Save";
 inline constexpr std::string_view FinishVisit = "UIGameComplete/Complete/Btn_Complete";
+inline constexpr std::string_view StartGame = "UIHome/Guest/Btn_StartGame";
+/// The tutorial overlay lets only the button in its frame be pressed, by a tap on the frame.
+inline constexpr std::string_view Guide = "UIGuide";
+inline constexpr std::string_view GuideFrame = "UIGuide/WhiteBoard";
+inline constexpr std::string_view CloseSettings = "UISetting/WhiteBoard/Btn_Close";
+/// The stories, the phone chat and the salon talk: a tap on the story hurries it; the chat's replies and the talk's
+/// answer plates lie under these parents, the chat's start button at the end.
+inline constexpr std::string_view Story = "UIStory/BlackBoard";
+inline constexpr std::string_view ChatReplies = "UIDialogue/WhiteBoard/Options/";
+inline constexpr std::string_view ChatStart = "UIDialogue/WhiteBoard/Btn_EnterGame";
+inline constexpr std::string_view TalkPlates = "UIDialogueMain/Plans/";
 }  // namespace Paths
 
 class Player {
@@ -73,6 +85,10 @@ private:
     std::optional<Gesture> Decide(const Eyes& screen);
     std::optional<Gesture> Popups(const Eyes& screen);
     std::optional<Gesture> Panels(const Eyes& screen);
+    /// The home screen's start button, the tutorial that may stand over it, and the settings opened by chance.
+    std::optional<Gesture> Home(const Eyes& screen);
+    /// The stories, the chat and the salon talk: one of the offered answers, or the story's next line.
+    std::optional<Gesture> Conversations(const Eyes& screen);
     std::optional<Gesture> Step(const Eyes& screen);
     std::optional<Gesture> MakeOver(const Eyes& screen);
     std::optional<Gesture> ItemList(const Eyes& screen);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Game.h"
 #include "core/panels/UIManager.h"
 #include "core/resources/ResManager.h"
 #include "game/config/ConstantPool.h"
@@ -9,6 +10,7 @@
 #include "game/config/GameTool.h"
 #include "game/config/UserEventDefine.h"
 #include "game/managers/GameSceneController.h"
+#include "game/screens/UIDialogue.h"
 #include "sdk/SDKManager.h"
 
 namespace Code {
@@ -66,16 +68,23 @@ void GameDataManager::PlayMax() {
     const int guestId = GameData().MaxUnlockedGuestId();
     const GuestInfoPtr& guest = CharacterConfig().Get(guestId);
     if (!GameData().GuestStateMap.contains(guestId) && !guest->DialogueMain) {
-        OpenPhoneChat(guestId);
+        OpenPhoneChat();
         return;
     }
+    StartVisit(guestId);
+}
+
+void GameDataManager::StartVisit(int guestId) {
     UIManager::Instance().PopAll();
     const bool isInSalon = GameSceneController::Instance().CurrentSceneName() == ConstantPool::MainScene;
     UserEventDefine::ChangeScene::SendEventMessage(isInSalon ? ConstantPool::Home2MainScene : ConstantPool::MainScene,
                                                    guestId);
 }
 
-void GameDataManager::OpenPhoneChat(int /*guestId*/) {}
+void GameDataManager::OpenPhoneChat() {
+    // The chat finds its guest itself (the guest unlocked last) and starts the visit from its start button.
+    Game::Instance().WorkHost().Run([]() -> Task<> { co_await UIManager::Instance().AsyncPush<UIDialogue>(); });
+}
 
 bool GameDataManager::RoomsUpgrade() const {
     std::optional<int> cheapest;

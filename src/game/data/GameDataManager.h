@@ -46,6 +46,8 @@ public:
     /// Starts a visit to the guest unlocked last: straight into the salon when the visit has begun before or opens
     /// with a salon talk, else through the guest's phone chat, which starts the visit when it ends.
     void PlayMax();
+    /// Closes every panel and goes to the salon for the guest's visit (by way of the home scene from the salon).
+    void StartVisit(int guestId);
     /// Whether the gold covers the cheapest piece of furniture not owned yet; false when everything is owned.
     bool RoomsUpgrade() const;
 
@@ -65,9 +67,8 @@ private:
     }
     [[noreturn]] static void ThrowNotSetUp();
 
-    /// Where the guest's phone chat will be opened; it ends by starting the visit. The chat panel is not part of
-    /// the game yet, so the visit is not started from here.
-    void OpenPhoneChat(int guestId);
+    /// Opens the phone chat with the guest unlocked last; its start button starts the visit.
+    void OpenPhoneChat();
     void OnVrexRewarded(int gold);
 
     std::unique_ptr<Code::Tables> _tables;

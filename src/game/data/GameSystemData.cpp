@@ -7,6 +7,7 @@
 #include "core/resources/ResManager.h"
 #include "engine/base/Enum.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/RedDot.h"
 
 namespace Code {
 
@@ -87,6 +88,7 @@ void GameSystemData::Place(Button& button, RedDotHint redDotHint, float offsetX,
     }));
     button.OnClick.Connect(onClick);
     Forget(redDotHint);
+    if (const Ref<RedDot> mark = dot->GetComponent<RedDot>()) mark->SetCallback(onClick);
     _placements[redDotHint] = {.Owner = button, .Dot = dot, .OnClick = onClick};
 }
 
@@ -102,6 +104,7 @@ void GameSystemData::Forget(RedDotHint redDotHint) {
     _placements.erase(placed);
     if (!placement.Dot) return;
     if (placement.Owner) placement.Owner->OnClick.Disconnect(placement.OnClick);
+    if (const Ref<RedDot> mark = placement.Dot->GetComponent<RedDot>()) mark->SetCallback(nullptr);
     _pool->Release(placement.Dot);
 }
 

@@ -22,6 +22,13 @@ public:
     /// Throws before the set-up.
     Code::GameStoryData& GameStoryData() const;
 
+    /// What shows a story: by default it pushes the story panel and starts the story in it, completing once it has
+    /// started; the panel marks the story shown and runs the callback at its end.
+    using StoryPanel = std::function<Task<>(int storyID, std::function<void()> callback)>;
+    /// Shows stories another way, for code that runs without the panels (tests of the data); empty puts the story
+    /// panel back.
+    void SetStoryPanel(StoryPanel panel) { _storyPanel = std::move(panel); }
+
 protected:
     /// Makes the story record, after the data hub.
     void InitialLogic() override;
@@ -31,7 +38,10 @@ private:
 
     GameStoryManager() = default;
 
+    static Task<> PushStoryPanel(int storyID, std::function<void()> callback);
+
     std::unique_ptr<Code::GameStoryData> _gameStoryData;
+    StoryPanel _storyPanel;
 };
 
 }  // namespace Code

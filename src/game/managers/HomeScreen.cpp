@@ -1,9 +1,12 @@
 #include "game/managers/HomeScreen.h"
 
+#include "core/panels/UIManager.h"
+#include "game/screens/UIHome.h"
+
 namespace Code {
 
 Task<> HomeScreen::Show() {
-    co_return;
+    co_await UIManager::Instance().AsyncPush<UIHome>();
 }
 
 }  // namespace Code

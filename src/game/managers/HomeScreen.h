@@ -8,8 +8,7 @@ namespace Code {
 
 class HomeScreen {
 public:
-    /// Shows the home panel over the home scene and completes once it is shown. Until the game has its home panel,
-    /// the home scene itself (the salon's wall and the title) is the home screen, so there is nothing to show.
+    /// Pushes the home panel over the home scene and completes once it is shown.
     static Task<> Show();
 };
 

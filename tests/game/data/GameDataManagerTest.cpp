@@ -16,6 +16,7 @@
 #include "game/data/FixtureTables.h"
 #include "game/data/GameDataManager.h"
 #include "game/data/GameStoryData.h"
+#include "game/data/StoryStandIn.h"
 #include "game/managers/GameStoryManager.h"
 #include "sdk/SDKManager.h"
 
@@ -132,6 +133,7 @@ TEST_F(GameDataManagerTest, PlayMaxGoesToTheSalonWhenTheVisitHasBegunOrOpensWith
     const auto changes = Watch<ChangeScene>(&Describe);
     Hub().PlayMax();
     EXPECT_TRUE(changes->empty()) << "a first visit without a salon talk begins with the phone chat";
+    EXPECT_EQ(Logs.Take("no panel UIDialogue"), 1) << "which these tables and loose files do not have";
 
     Hub().GameData().TryGetGuestState(2);
     Hub().PlayMax();
@@ -222,6 +224,7 @@ TEST_F(GameDataManagerTest, TheSecondAndThirdTitlesPlayTheirStoryWhichRefreshesT
     rows.Titles = Titles({10, 10, 10});
     SetUpHub();
     Code::GameStoryManager::Instance().Init();
+    EndStoriesAtOnce();
     auto& data = Hub().GameData();
     const auto announced = std::make_shared<std::vector<int>>();
     Core::EventManager::Instance().AddListener<Code::RoomsEventDefine::RoomsItemUnlock>(

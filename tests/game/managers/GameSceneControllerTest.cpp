@@ -44,6 +44,9 @@ public:
 
 class GameSceneControllerTest : public ContentFixture {
 protected:
+    /// This content has no home panel, so each arrival home fails to show it; these tests look at the scenes.
+    ~GameSceneControllerTest() override { Logs.Take("the panel registry has no panel UIHome"); }
+
     /// The home scene shown as the start-up leaves it, and the salon unless it is to be missing.
     void Start(bool withSalon = true) {
         for (const char* scene : {"Home", "Main"}) {

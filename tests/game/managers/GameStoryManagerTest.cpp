@@ -6,6 +6,7 @@
 #include "engine/async/Scope.h"
 #include "game/data/FixtureTables.h"
 #include "game/data/GameDataManager.h"
+#include "game/data/StoryStandIn.h"
 #include "game/managers/GameStoryManager.h"
 
 namespace Testing {
@@ -24,6 +25,7 @@ protected:
         for (const int id : {1002, 1002, 2001}) tables.Stories.push_back({.Id = id});
         Code::GameDataManager::Instance().SetUp(tables.Build());
         GameStoryManager::Instance().Init();
+        EndStoriesAtOnce();
     }
 
     /// The gate's answer, once it has given one.

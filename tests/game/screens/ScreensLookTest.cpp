@@ -136,6 +136,17 @@ TEST_F(MakeoverLookTest, AChoiceStepShowsItsItemsAndTheForwardButtonOnceDone) {
     }
 }
 
+TEST_F(MakeoverLookTest, TheStylingStageShowsItsHairstylesAndTheirReset) {
+    Visit(1, 0);
+    ASSERT_TRUE(StepUntil([] { return !Screen()->ItemCells().empty(); }, 2));
+    StepSeconds(0.3f);
+    Shoot("Makeover_Hair");
+    TapOn(Screen()->ItemCells()[2]->GetObject());
+    StepSeconds(1.5f);
+    Shoot("Makeover_HairPicked");
+    EXPECT_EQ(Screen()->GetObject().Find("Txt_Step")->GetComponent<Engine::Label>()->Text(), "Step 2");
+}
+
 class TallMakeoverLookTest : public MakeoverLookTest {
 protected:
     TallMakeoverLookTest() { ScreenSize = {720, 1600}; }

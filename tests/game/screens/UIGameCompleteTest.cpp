@@ -130,7 +130,8 @@ TEST_P(CompleteButtonTest, PlaysTheLevelsStoryAndGoesHomeOrStartsTheGuestUnlocke
     Tap(*panel, "Complete/Btn_Complete");
     Tap(*panel, "Complete/Btn_Complete");
     panel->OnClickBtn_Complete();
-    Step();
+    // A story plays to its end first: its one line stays 3 s.
+    ASSERT_TRUE(StepUntil([&] { return !SceneChanges.empty(); }, 5));
     EXPECT_EQ(SceneChanges, std::vector<std::string>{test.Change});
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/ClassId.h"
 #include "game/steps/makeup/MakeupPlay.h"
+#include "game/steps/styling/StylingPlay.h"
 #include "game/visit/VisitFixture.h"
 
 namespace Testing {
@@ -278,6 +279,44 @@ const StepRow Rows[] = {
                 finger.Up();
             },
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
+    },
+    {
+        // Its picks report nothing until the blush is brushed on, so the table's choice cases are its own tests'.
+        .Name = "FaceBlush",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBlush"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishBlush(t, 1); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(2);
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrushBlush(t); }, 3));
+                MakeupPlay::Brush(t, 2, {2, -2.1f});
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
+    },
+    {
+        // Each pick reports the step done at once, so the table's case of a pick made again midway is the step's
+        // own test (StylingTest).
+        .Name = "Hair",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_Hair"); },
+        .Finish = [](StepTable& t) { StylingPlay::PickHair(t, 2); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);  // and left while its hairstyle loads
+            },
+        .Look = [](StepTable& t) { return StylingPlay::HairLook(t); },
+    },
+    {
+        .Name = "Wear",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_Wear"); },
+        .Finish = [](StepTable& t) { StylingPlay::PickWear(t, 3); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+            },
+        .Look = [](StepTable& t) { return StylingPlay::WearLook(t); },
     },
 };
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/PixelTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
@@ -134,6 +135,23 @@ TEST_F(EyesTest, AButtonIsFoundByItsLabel) {
     EXPECT_EQ(screen.ButtonLabelled("next")->Object.Get(), &Next);
     EXPECT_EQ(screen.Text("Btn_/Next"), "Next");
     EXPECT_FALSE(screen.ButtonLabelled("Back"));
+}
+
+TEST_F(EyesTest, ThePictureThatAnImageOrASpriteShowsIsKnownByItsAddress) {
+    SceneObject& icon = AddRect("Img_Icon", {100, 100, 60, 60}, Next);
+    Engine::Image& image = icon.AddComponent<Engine::Image>();
+    auto texture = std::make_shared<Engine::PixelTexture>(2, 2);
+    auto picture = std::make_shared<Engine::Sprite>(texture, Rect{0, 0, 2, 2}, Vec2(0.5f), 100);
+    picture->SetName("Image_U1_Hair_3");
+    image.SetSprite(picture);
+    SceneObject& tool = AddSprite({1, 2, 0}, 2);
+    tool.GetComponent<Engine::SpriteRenderer>()->GetSprite()->SetName("Image_Brush");
+    Step();
+    EXPECT_EQ(Eyes::PictureOf(icon), "Image_U1_Hair_3");
+    EXPECT_EQ(Eyes::PictureOf(tool), "Image_Brush");
+    EXPECT_EQ(Eyes::PictureOf(Bar), std::nullopt) << "shows nothing";
+    image.SetEnabled(false);
+    EXPECT_EQ(Eyes::PictureOf(icon), std::nullopt) << "a hidden image shows nothing";
 }
 
 TEST_F(EyesTest, TheHandsTapClicksTheButtonOnce) {

@@ -17,11 +17,6 @@ std::optional<Gesture> EyeLinerPlaybook::Next(const Turn& turn) {
         const std::optional<Gesture> trace = Strokes::WorldDrag(screen, Strokes::Sweep(*area, 26), 700);
         return trace ? *trace : Gesture::Rest(0.1f);
     }
-    if (!_picked) {
-        // The list: the player's own rule taps a liner.
-        _picked = true;
-        return std::nullopt;
-    }
     // A liner is being put on, or the camera is on its way.
     return Gesture::Rest(0.2f);
 }

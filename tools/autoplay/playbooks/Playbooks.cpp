@@ -1,13 +1,19 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/WearPlaybook.h"
 
 namespace Autoplay {
 
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<BlushPlaybook>();
+    Playbooks::Add<HairPlaybook>();
+    Playbooks::Add<WearPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -1,0 +1,176 @@
+// The hairstyles and outfits on the first guest in the salon, played by picks on phones of two shapes and drawn
+// off screen: every hairstyle covers the crown and leaves the face clear, every outfit covers the chest from the
+// shoulders and leaves the face and neck as they were, and what the player looks at lies between the step bar and
+// the item list. Pictures of each step before, during and after, and of every item, go to shots/steps/ beside the
+// content, to be looked at.
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Environment.h"
+#include "engine/base/Files.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/PixelTexture.h"
+#include "game/steps/styling/StylingVisit.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Color32;
+using Engine::PixelTexture;
+using Engine::Vec2;
+using Engine::Vec2i;
+using Engine::Vec3;
+using StylingPlay::HairItem;
+using StylingPlay::WearItem;
+
+constexpr int Items = 8;
+
+/// Landmarks of the rig (world units) that no hairstyle or outfit may change: the eyes, the tip of the nose, the
+/// mouth and the chin.
+constexpr Vec2 Face[] = {{1.5f, -0.5f}, {-1.5f, -0.5f}, {0, -2.0f}, {0, -3.05f}, {0, -4.3f}};
+/// What every hairstyle covers: above the skull, the crown above the hairline, and the head's sides over the
+/// temples.
+constexpr Vec2 Crown[] = {{0, 3.6f}, {0, 3.1f}, {3.05f, 1.5f}, {-3.05f, 1.5f}};
+/// What every outfit covers: the chest on either side, and the middle of the chest below the necklines.
+constexpr Vec2 Chest[] = {{1.5f, -9.5f}, {-1.5f, -9.5f}, {0, -10.2f}};
+/// Between the face and the shoulders, which no outfit but the turtleneck covers.
+constexpr Vec2 Neck{0, -5.2f};
+
+class StylingShotsTest : public StylingVisit, public ::testing::WithParamInterface<Vec2i> {
+protected:
+    /// Screen pixels of the 720-wide canvas that the item tray (bottom) and the step bar with its tab (top) take.
+    static constexpr float ListHeight = 214;
+    static constexpr float BarHeight = 165;
+
+    void SetUp() override {
+        StylingVisit::SetUp();
+        try {
+            const Vec2i size = GetParam();
+            Engine::Display::Open({.Title = "Styling",
+                                   .Size = size,
+                                   .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
+                                   .Hidden = true});
+        } catch (const std::exception& failure) {
+            FAIL() << "The salon is drawn with OpenGL ES 3 off screen (Mesa), which failed: " << failure.what();
+        }
+        // Drawn only for the pictures.
+        Engine::Service<Engine::Graphics>().SetDrawing(false);
+    }
+
+    std::shared_ptr<PixelTexture> Shoot(const std::string& name) {
+        Engine::Graphics& graphics = Engine::Service<Engine::Graphics>();
+        graphics.SetDrawing(true);
+        Step();
+        auto picture = graphics.CaptureScreen();
+        graphics.SetDrawing(false);
+        const Engine::Path file = Engine::Environment::Under(Dir.Path()).ContentDir.parent_path() / "shots" / "steps" /
+                                  fmt::format("{}-{}x{}.png", name, GetParam().x, GetParam().y);
+        Engine::Files::Write(file, picture->EncodePng());
+        return picture;
+    }
+
+    Color32 At(const PixelTexture& picture, Vec2 world) const {
+        const Vec3 screen = Controller().Camera().WorldToScreenPoint({world.x, world.y, 0});
+        return picture.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    /// The world rectangle (on z = 0) lies on screen between the step bar and the item list.
+    void ExpectClear(Vec2 low, Vec2 high, const std::string& what) const {
+        const Engine::Camera& camera = Controller().Camera();
+        const Vec2 a(camera.WorldToScreenPoint({low.x, low.y, 0}));
+        const Vec2 b(camera.WorldToScreenPoint({high.x, high.y, 0}));
+        const Vec2 screen(GetParam());
+        EXPECT_GE(a.x, 0) << what;
+        EXPECT_LE(b.x, screen.x) << what;
+        EXPECT_GE(a.y, ListHeight) << what << ": above the item list";
+        EXPECT_LE(b.y, screen.y - BarHeight) << what << ": below the step bar";
+    }
+
+    static bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+};
+
+TEST_P(StylingShotsTest, EveryHairstyleSitsOnTheHeadAndEveryOutfitOnTheShoulders) {
+    StartStyling();
+    ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    const auto own = Shoot("Hair-1-Before");
+    // From the top of a bun to the chin, and the face's width with the hair beside it.
+    ExpectClear({-4.7f, -4.5f}, {4.7f, 6.1f}, "the head with its hair");
+
+    Code::HairData& hair = StylingPlay::Hair(*this);
+    const auto ownFront = hair.Hair_F->GetSprite();
+    const auto ownBack = hair.Hair_B->GetSprite();
+    hair.Hair_F->SetSprite(nullptr);
+    hair.Hair_B->SetSprite(nullptr);
+    const auto bald = Shoot("Hair-Bald");
+    hair.Hair_F->SetSprite(ownFront);
+    hair.Hair_B->SetSprite(ownBack);
+
+    for (int item = 0; item < Items; ++item) {
+        SCOPED_TRACE("hairstyle " + std::to_string(item));
+        StylingPlay::PickHair(*this, item);
+        const auto worn = Shoot(fmt::format("Hair-Item{}", item));
+        for (const Vec2 point : Face) {
+            EXPECT_TRUE(Same(At(*worn, point), At(*own, point)))
+                << "the face stays clear at " << point.x << ", " << point.y;
+        }
+        for (const Vec2 point : Crown) {
+            EXPECT_FALSE(Same(At(*worn, point), At(*bald, point)))
+                << "covers the head at " << point.x << ", " << point.y;
+        }
+        if (item == 2) Shoot("Hair-2-During");
+    }
+    StylingPlay::PickHair(*this, 0);
+    Screen().Next();
+    StepSeconds(1.2f);
+    Shoot("Hair-3-After");
+
+    // The clothes.
+    ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    const auto dressed = Shoot("Wear-1-Before");
+    ExpectClear({-4.9f, -9.6f}, {4.9f, -0.5f}, "the outfit from the shoulders down, and the face");
+    Code::WearData& wear = StylingPlay::Wear(*this);
+    const auto ownTop = wear.UpperWear->GetSprite();
+    wear.UpperWear->SetSprite(nullptr);
+    const auto bare = Shoot("Wear-Bare");
+    wear.UpperWear->SetSprite(ownTop);
+
+    for (int item = 0; item < Items; ++item) {
+        SCOPED_TRACE("outfit " + std::to_string(item));
+        StylingPlay::PickWear(*this, item);
+        const auto worn = Shoot(fmt::format("Wear-Item{}", item));
+        for (const Vec2 point : Face) {
+            EXPECT_TRUE(Same(At(*worn, point), At(*dressed, point))) << "the face as it was at " << point.y;
+        }
+        for (const Vec2 point : Chest) {
+            EXPECT_FALSE(Same(At(*worn, point), At(*bare, point)))
+                << "covers the chest at " << point.x << ", " << point.y;
+        }
+        // Only the turtleneck (3 and 7) rises up the neck.
+        EXPECT_EQ(Same(At(*worn, Neck), At(*bare, Neck)), item != 3 && item != 7) << "the neck";
+        // The outfit spans the torso, and rises from the chest to the shoulders or the neck.
+        const Engine::Rect upper = wear.UpperWear->GetSprite()->LocalBounds();
+        const Engine::Rect outer = wear.OuterWear->GetSprite()->LocalBounds();
+        const float left = std::min(upper.x, outer.x), right = std::max(upper.x + upper.width, outer.x + outer.width);
+        const float top = std::max(upper.y + upper.height, outer.y + outer.height);
+        EXPECT_LT(left, -3.25f);
+        EXPECT_GT(right, 3.25f);
+        EXPECT_LT(top, -3.9f) << "below the chin";
+        EXPECT_GT(top, -7.8f) << "up to the shoulders, or the upper arms off the shoulder";
+        if (item == 2) Shoot("Wear-2-During");
+    }
+    ASSERT_EQ(Screen().Offered, "StepComplete+Back");
+    Screen().StepComplete();
+    StepSeconds(1.2f);
+    Shoot("Wear-3-After");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, StylingShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
+                         [](const ::testing::TestParamInfo<Vec2i>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,79 @@
+// The make-up steps' playbooks on the game's salon: looking at the scene as the player does and touching it through
+// the hand alone, each finishes its step. The item pick, which the player's own rule makes from the list, is made
+// here by the stand-in screen.
+#include <gtest/gtest.h>
+
+#include "autoplay/Chance.h"
+#include "autoplay/Eyes.h"
+#include "autoplay/Hand.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "game/steps/makeup/MakeupVisit.h"
+
+namespace Testing {
+namespace {
+
+class MakeupPlaybooksTest : public MakeupVisit {
+protected:
+    /// Plays the playbook while it recognises the screen, up to that many game seconds; says whether the step
+    /// reported its work done. `otherwise` plays the player's own rules when it does not, or hands the turn back.
+    template <class P>
+    bool PlayUntilDone(float seconds, const std::function<void()>& otherwise = nullptr) {
+        P playbook;
+        Autoplay::Chance dice{1};
+        Autoplay::Hand hand;
+        int moves = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (!Screen().Offered.empty()) return true;
+            const Autoplay::Eyes screen;
+            if (!hand.IsBusy()) {
+                const Autoplay::Turn turn{.Screen = screen, .Dice = dice, .Seconds = frame / 60.0f, .Moves = moves};
+                std::optional<Autoplay::Gesture> gesture =
+                    P::Recognises(screen) ? playbook.Next(turn) : std::optional<Autoplay::Gesture>();
+                if (gesture) {
+                    hand.Play(std::move(*gesture));
+                    ++moves;
+                } else if (otherwise) {
+                    otherwise();
+                }
+            }
+            hand.Step();
+            Step();
+        }
+        return !Screen().Offered.empty();
+    }
+};
+
+TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
+    StartMakeup();
+    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(20)) << "the highlighter was not finished";
+    EXPECT_EQ(MakeupPlay::HighLightLook(*this), "1.00");
+    Screen().Next();
+
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(30, [&] {
+        // The player's rule: a cell of the list, once it shows.
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(5);
+            picked = true;
+        }
+    })) << "the eyeliner was not finished";
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
+}
+
+TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBlush"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(20, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the blush was not finished";
+    EXPECT_EQ(MakeupPlay::BlushLook(*this), "Image_g1_FaceBlush_4 1.00");
+}
+
+}  // namespace
+}  // namespace Testing
