@@ -3,6 +3,7 @@
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -13,6 +14,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<BlushPlaybook>();
+    Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
