@@ -32,6 +32,7 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
@@ -79,6 +80,9 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::EyeBrowDrawingData>();
+    Add<Code::EyeBrowDrawingProp>();
+    Add<Code::Fsm_EyeBrowDrawing>();
     Add<::RedDot>();
     Add<Code::UIBtnSetting>();
     Add<Code::ToggleController>();

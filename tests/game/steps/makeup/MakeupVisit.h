@@ -31,6 +31,20 @@ public:
         Screen().Next();
     }
 
+    /// A filler, then the step of that class, which ends the first stage; the flight and the filler are over, and
+    /// the step is entered.
+    void EnterAlone(const char* step) {
+        SetGuest({{{Work<1>(), true}, {Engine::Types::Find(step)}}, {{Work<2>()}}});
+        StartAndFly();
+        FinishFiller();
+        ASSERT_EQ(Screen().Offered, "Next");
+        Screen().Next();
+    }
+
+    void WaitForList() {
+        ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    }
+
     void FinishFiller() { StepSeconds(1 + WorkStep<1>::WorkTime + 0.2f); }
 
     /// Finishes the highlighter and enters the eyeliner.
