@@ -5,6 +5,9 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/CustomSprites.h"
+#include "game/painting/MaskEraser.h"
+#include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
@@ -34,6 +37,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
@@ -69,6 +73,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::MaskFiller>();
+    Add<Code::MaskEraser>();
+    Add<Code::CustomSprites>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
@@ -83,6 +90,9 @@ void RegisterTypes() {
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::FaceBlushData>();
+    Add<Code::FaceBlushProp>();
+    Add<Code::Fsm_FaceBlush>();
     Add<::RedDot>();
     Add<Code::UIBtnSetting>();
     Add<Code::ToggleController>();

@@ -296,6 +296,20 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::BrowLook(t); },
     },
     {
+        // Its picks report nothing until the blush is brushed on, so the table's choice cases are its own tests'.
+        .Name = "FaceBlush",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBlush"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishBlush(t, 1); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(2);
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrushBlush(t); }, 3));
+                MakeupPlay::Brush(t, 2, {2, -2.1f});
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
+    },
+    {
         // Each pick reports the step done at once, so the table's case of a pick made again midway is the step's
         // own test (StylingTest).
         .Name = "Hair",

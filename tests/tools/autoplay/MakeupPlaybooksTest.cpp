@@ -7,6 +7,7 @@
 #include "autoplay/Eyes.h"
 #include "autoplay/Hand.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
@@ -64,7 +65,7 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
 }
 
 TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
-    EnterAlone("Code.Fsm_EyeBrowDrawing");
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
     bool picked = false;
     ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(30, [&] {
         if (!picked && Screen().Strategy) {
@@ -73,6 +74,18 @@ TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
         }
     })) << "the brows were not drawn";
     EXPECT_EQ(MakeupPlay::BrowLook(*this), "L Image_g1_EyebrowDrawingL_4, R Image_g1_EyebrowDrawingR_4");
+}
+
+TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBlush"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(20, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the blush was not finished";
+    EXPECT_EQ(MakeupPlay::BlushLook(*this), "Image_g1_FaceBlush_4 1.00");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
@@ -12,6 +13,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<BrowPencilPlaybook>();
+    Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
 }

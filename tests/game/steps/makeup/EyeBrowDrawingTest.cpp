@@ -16,7 +16,7 @@ class EyeBrowDrawingTest : public MakeupVisit {
 protected:
     void SetUp() override {
         MakeupVisit::SetUp();
-        EnterAlone("Code.Fsm_EyeBrowDrawing");
+        StartSteps({"Code.Fsm_EyeBrowDrawing"});
         WaitForList();
     }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
@@ -38,15 +39,16 @@ bool CanBrush(F& t) {
     return tips && tips->IsActiveInHierarchy();
 }
 
-/// Circles the finger over the right cheekbone for that many seconds of game time, then lifts it.
+/// Circles the finger round a point of the face (the right cheekbone unless told) for that many seconds of game
+/// time, then lifts it.
 template <class F>
-void Brush(F& t, float seconds) {
+void Brush(F& t, float seconds, Engine::Vec2 around = {2.2f, -1.5f}) {
     Finger finger = FingerOn(t);
     const int frames = static_cast<int>(seconds * 60);  // the tests step 60 frames a second
-    finger.Down({2.2f, -1.5f, 0});
+    finger.Down({around.x, around.y, 0});
     for (int frame = 1; frame <= frames; ++frame) {
         const float angle = static_cast<float>(frame) * 0.35f;
-        finger.MoveTo({2.2f + 0.5f * std::cos(angle), -1.5f + 0.3f * std::sin(angle), 0});
+        finger.MoveTo({around.x + 0.5f * std::cos(angle), around.y + 0.3f * std::sin(angle), 0});
         t.Step();
     }
     finger.Up();
@@ -65,6 +67,38 @@ template <class F>
 std::string HighLightLook(F& t) {
     const auto& glow = HighLight(t).FaceHighLight;
     return fmt::format("{:.2f}{}", glow->GetColor().a, glow->GetObject().IsActiveInHierarchy() ? "" : " hidden");
+}
+
+// The blush.
+
+template <class F>
+Code::FaceBlushData& Blush(F& t) {
+    return *t.Guest().template Get<Code::FaceBlushData>();
+}
+
+/// The blush brush is in play: its rings show.
+template <class F>
+bool CanBrushBlush(F& t) {
+    const auto& tips = Blush(t).Tips;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Picks the blush from the list, waits for the brush and brushes the right cheek until the step is done.
+template <class F>
+void FinishBlush(F& t, int item) {
+    t.WaitForList();
+    t.Screen().Tap(item);
+    ASSERT_TRUE(t.StepUntil([&] { return CanBrushBlush(t); }, 3)) << "the brush never came";
+    Brush(t, t.Controller().Props().template Get<Code::FaceBlushProp>()->BrushDuration + 0.2f, {2, -2.1f});
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 1)) << "the step never reported done";
+}
+
+/// The blush's picture and alpha, and whether it shows.
+template <class F>
+std::string BlushLook(F& t) {
+    const auto& blush = Blush(t).FaceBlush;
+    if (!blush->GetObject().IsActiveInHierarchy()) return "none";
+    return fmt::format("{} {:.2f}", blush->GetSprite() ? blush->GetSprite()->Name() : "empty", blush->GetColor().a);
 }
 
 // The eyeliner.

@@ -114,7 +114,7 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
 }
 
 TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
-    EnterAlone("Code.Fsm_EyeBrowDrawing");
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
     WaitForList();
     Shoot("EyeBrows-0-Dots");
     Screen().Tap(0);
@@ -137,6 +137,36 @@ TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
     finger.Up();
     ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
     Shoot("EyeBrows-4-After");
+}
+
+TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceBlush"});
+    WaitForList();
+    Shoot("Blush-0-List");
+    Screen().Tap(0);
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushBlush(*this); }, 3));
+    Shoot("Blush-1-Before");
+    ExpectClear(BoundsOf(*MakeupPlay::Blush(*this).Tips->GetComponent<Engine::SpriteRenderer>()),
+                "the rings over the cheeks");
+    ExpectClear(BoundsOf(*MakeupPlay::Blush(*this).FaceBlush), "the blush");
+    MakeupPlay::Brush(*this, 2.5f, {2, -2.1f});
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down({2, -2.1f, 0});
+    finger.MoveTo({2.1f, -2.15f, 0});
+    Shoot("Blush-2-During");
+    finger.Up();
+    MakeupPlay::Brush(*this, 3, {2, -2.1f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Blush-3-After");
+    // Every look, finished, for the eye.
+    for (int item = 1; item < 6; ++item) {
+        Screen().Tap(item);
+        ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushBlush(*this); }, 3));
+        MakeupPlay::Brush(*this, 5.2f, {2, -2.1f});
+        StepSeconds(0.6f);
+        Shoot(fmt::format("Blush-4-Look{}", item));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
