@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
@@ -37,6 +38,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/styling/Hair.h"
@@ -53,6 +55,8 @@ namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
+    // The game's content holds the framework's components too (the contact relays on the guests' faces).
+    Core::RegisterTypes();
     Add<Code::Init>();
     Add<Code::BaseStepData>();
     Add<Code::BaseBeautyProp>();
@@ -90,6 +94,9 @@ void RegisterTypes() {
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::FaceBaseData>();
+    Add<Code::FaceBaseProp>();
+    Add<Code::Fsm_FaceBase>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();

@@ -310,6 +310,17 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
     },
     {
+        .Name = "FaceBase",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBase"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishFoundation(t); },
+        .Midway =
+            [](StepTable& t) {
+                MakeupPlay::Squeeze(t, 2);
+                t.StepSeconds(1);  // the squeeze's own sound has ended
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::FoundationLook(t); },
+    },
+    {
         // Each pick reports the step done at once, so the table's case of a pick made again midway is the step's
         // own test (StylingTest).
         .Name = "Hair",

@@ -9,6 +9,7 @@
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
 
@@ -86,6 +87,12 @@ TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
         }
     })) << "the blush was not finished";
     EXPECT_EQ(MakeupPlay::BlushLook(*this), "Image_g1_FaceBlush_4 1.00");
+}
+
+TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(30)) << "the foundation was not finished";
+    EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
 }
 
 }  // namespace

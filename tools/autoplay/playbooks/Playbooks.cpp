@@ -3,6 +3,7 @@
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -14,6 +15,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
+    Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
 }

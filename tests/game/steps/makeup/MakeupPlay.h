@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/visit/BeautyProp.h"
@@ -99,6 +100,56 @@ std::string BlushLook(F& t) {
     const auto& blush = Blush(t).FaceBlush;
     if (!blush->GetObject().IsActiveInHierarchy()) return "none";
     return fmt::format("{} {:.2f}", blush->GetSprite() ? blush->GetSprite()->Name() : "empty", blush->GetColor().a);
+}
+
+// The foundation.
+
+template <class F>
+Code::FaceBaseData& Foundation(F& t) {
+    return *t.Guest().template Get<Code::FaceBaseData>();
+}
+
+/// Whether the squeeze spot (0 up, 1 left, 2 right) waits for the bottle: its mark shows.
+template <class F>
+bool SpotWaits(F& t, int spot) {
+    const auto& relay = Foundation(t).Triggers.at(static_cast<std::size_t>(spot));
+    return relay && relay->GetObject().IsActiveInHierarchy();
+}
+
+/// Puts the finger on the spot as soon as its mark shows, holds it there until the drop is out, and lifts it.
+template <class F>
+void Squeeze(F& t, int spot) {
+    ASSERT_TRUE(t.StepUntil([&] { return SpotWaits(t, spot); }, 4)) << "the spot never showed";
+    Finger finger = FingerOn(t);
+    const Engine::Vec3 at = Foundation(t).Triggers.at(static_cast<std::size_t>(spot))->GetTransform().Position();
+    finger.Down(at);
+    ASSERT_TRUE(t.StepUntil([&] { return !SpotWaits(t, spot); }, 3)) << "the bottle never reached the spot";
+    const auto& drop = t.Controller().Props().template Get<Code::FaceBaseProp>()->LiquidFoundationBall.at(
+        static_cast<std::size_t>(spot));
+    ASSERT_TRUE(t.StepUntil([&] { return drop->GetObject().IsActiveSelf(); }, 2)) << "no drop came out";
+    finger.Up();
+    t.Step();
+}
+
+/// Squeezes the three drops, then blends them in with the sponge until the step is done.
+template <class F>
+void FinishFoundation(F& t) {
+    for (const int spot : {0, 1, 2}) Squeeze(t, spot);
+    ASSERT_TRUE(t.StepUntil([&] { return Foundation(t).Step == Code::FaceBaseStep::Smear; }, 1));
+    t.StepSeconds(Code::Fsm_FaceBase::SqueezeWait + 0.1f);
+    Brush(t, t.Controller().Props().template Get<Code::FaceBaseProp>()->PressDuration + 0.2f, {0, -1.6f});
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 1)) << "the step never reported done";
+}
+
+/// The marks' and the finished skin's alphas, and which show.
+template <class F>
+std::string FoundationLook(F& t) {
+    const auto part = [](const Engine::Ref<Engine::SpriteRenderer>& layer) {
+        return layer->GetObject().IsActiveInHierarchy() ? fmt::format("{:.2f}", layer->GetColor().a)
+                                                        : std::string("off");
+    };
+    const Code::FaceBaseData& data = Foundation(t);
+    return "freckles " + part(data.Fleck) + ", circles " + part(data.BlackEye) + ", skin " + part(data.CompleteFace);
 }
 
 // The eyeliner.

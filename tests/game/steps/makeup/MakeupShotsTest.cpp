@@ -169,6 +169,40 @@ TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
     }
 }
 
+TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::SpotWaits(*this, 0); }, 4));
+    StepSeconds(1);
+    Shoot("Foundation-1-Before");
+    Code::FaceBaseData& data = MakeupPlay::Foundation(*this);
+    for (const auto& spot : data.Triggers) {
+        ExpectClear(BoundsOf(*spot->GetObject().Find("Mark")->template GetComponent<Engine::SpriteRenderer>()),
+                    "a squeeze spot");
+    }
+    const Code::FaceBaseProp& prop = *Controller().Props().Get<Code::FaceBaseProp>();
+    const Vec3 bottle = prop.LiquidFoundationBottle->GetTransform().Position();
+    ExpectClear({bottle.x - 0.1f, bottle.y - 0.1f, 0.2f, 0.2f}, "the bottle's nozzle");
+    MakeupPlay::Squeeze(*this, 0);
+    MakeupPlay::Squeeze(*this, 1);
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down(data.Triggers[2]->GetTransform().Position());
+    StepSeconds(Code::Fsm_FaceBase::SqueezeWait + 0.25f);  // the bottle comes once free, and squeezes
+    Shoot("Foundation-2-Squeeze");
+    ASSERT_TRUE(StepUntil([&] { return prop.LiquidFoundationBall[2]->GetObject().IsActiveSelf(); }, 2));
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("Foundation-3-Drops");
+    MakeupPlay::Brush(*this, 2.5f, {0, -1.6f});
+    finger.Down({-1.2f, -1.8f, 0});
+    finger.MoveTo({-1.1f, -1.85f, 0});
+    Shoot("Foundation-4-Blending");
+    finger.Up();
+    MakeupPlay::Brush(*this, 2.8f, {0, -1.6f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Foundation-5-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
                          [](const ::testing::TestParamInfo<Vec2i>& info) {
                              return fmt::format("{}x{}", info.param.x, info.param.y);
