@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
@@ -35,9 +36,12 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
 #include "game/steps/skin/FaceWound.h"
@@ -55,6 +59,8 @@ namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
+    // The game's content holds the framework's components too (the contact relays on the guests' faces).
+    Core::RegisterTypes();
     Add<Code::Init>();
     Add<Code::BaseStepData>();
     Add<Code::BaseBeautyProp>();
@@ -86,9 +92,18 @@ void RegisterTypes() {
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();
+    Add<Code::FaceMaskData>();
+    Add<Code::FaceMaskProp>();
+    Add<Code::Fsm_FaceMask>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::EyeBrowDrawingData>();
+    Add<Code::EyeBrowDrawingProp>();
+    Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::FaceBaseData>();
+    Add<Code::FaceBaseProp>();
+    Add<Code::Fsm_FaceBase>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();

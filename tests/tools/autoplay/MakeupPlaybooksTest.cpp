@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
@@ -12,16 +14,22 @@
 namespace Testing {
 namespace {
 
-class MakeupPlaybooksTest : public MakeupVisit {};
+class MakeupPlaybooksTest : public MakeupVisit {
+protected:
+    template <class P>
+    bool PlayUntilDone(float seconds, const std::function<void()>& otherwise = nullptr) {
+        return Testing::PlayUntilDone<P>(*this, seconds, otherwise);
+    }
+};
 
 TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     StartMakeup();
-    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(*this, 20)) << "the highlighter was not finished";
+    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(20)) << "the highlighter was not finished";
     EXPECT_EQ(MakeupPlay::HighLightLook(*this), "1.00");
     Screen().Next();
 
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(*this, 30, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(30, [&] {
         // The player's rule: a cell of the list, once it shows.
         if (!picked && Screen().Strategy) {
             Screen().Tap(5);
@@ -32,16 +40,34 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
 }
 
+TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(30, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the brows were not drawn";
+    EXPECT_EQ(MakeupPlay::BrowLook(*this), "L Image_g1_EyebrowDrawingL_4, R Image_g1_EyebrowDrawingR_4");
+}
+
 TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_FaceBlush"});
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(*this, 20, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(20, [&] {
         if (!picked && Screen().Strategy) {
             Screen().Tap(4);
             picked = true;
         }
     })) << "the blush was not finished";
     EXPECT_EQ(MakeupPlay::BlushLook(*this), "Image_g1_FaceBlush_4 1.00");
+}
+
+TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(30)) << "the foundation was not finished";
+    EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
 }
 
 }  // namespace

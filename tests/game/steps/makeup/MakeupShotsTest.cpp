@@ -1,13 +1,10 @@
 // The make-up steps played by touch on phones of two shapes, drawn off screen: what the player must touch lies on
 // screen, clear of the bottom where the item list sits and of the top where the step bar does; and pictures of
 // each step before, during and after go to shots/steps/ beside the content, to be looked at.
-#include <string>
-
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/steps/StepShots.h"
 #include "game/steps/makeup/MakeupVisit.h"
-#include "game/visit/PhoneShots.h"
 
 namespace Testing {
 namespace {
@@ -18,14 +15,7 @@ using Engine::Vec2;
 using Engine::Vec2i;
 using Engine::Vec3;
 
-class MakeupShotsTest : public PhoneShots<MakeupVisit> {
-protected:
-    static Rect BoundsOf(const Engine::SpriteRenderer& sprite) {
-        const Rect local = sprite.GetSprite()->LocalBounds();
-        const Vec3 at = sprite.GetTransform().Position();
-        return {local.x + at.x, local.y + at.y, local.width, local.height};
-    }
-};
+using MakeupShotsTest = StepShots<MakeupVisit>;
 
 TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     StartMakeup();
@@ -66,6 +56,32 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     Shoot("EyeLiner-4-After");
 }
 
+TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    WaitForList();
+    Shoot("EyeBrows-0-Dots");
+    Screen().Tap(0);
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::R); }, 3));
+    Shoot("EyeBrows-1-Before");
+    Code::EyeBrowDrawingData& data = MakeupPlay::Brows(*this);
+    ExpectClear(BoundsOf(*data.EyeBrowR), "the right brow");
+    ExpectClear({data.HolderPos_R.x - 0.1f, data.HolderPos_R.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, right");
+    Finger finger = MakeupPlay::FingerOn(*this);
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R, 2);
+    Shoot("EyeBrows-2-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::L); }, 3));
+    ExpectClear(BoundsOf(*data.EyeBrowL), "the left brow");
+    ExpectClear({data.HolderPos_L.x - 0.1f, data.HolderPos_L.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, left");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L, 2);
+    Shoot("EyeBrows-3-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("EyeBrows-4-After");
+}
+
 TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
     StartSteps({"Code.Fsm_FaceBlush"});
     WaitForList();
@@ -96,7 +112,41 @@ TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, MakeupShotsTest::Phones(), MakeupShotsTest::PhoneName);
+TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::SpotWaits(*this, 0); }, 4));
+    StepSeconds(1);
+    Shoot("Foundation-1-Before");
+    Code::FaceBaseData& data = MakeupPlay::Foundation(*this);
+    for (const auto& spot : data.Triggers) {
+        ExpectClear(BoundsOf(*spot->GetObject().Find("Mark")->template GetComponent<Engine::SpriteRenderer>()),
+                    "a squeeze spot");
+    }
+    const Code::FaceBaseProp& prop = *Controller().Props().Get<Code::FaceBaseProp>();
+    const Vec3 bottle = prop.LiquidFoundationBottle->GetTransform().Position();
+    ExpectClear({bottle.x - 0.1f, bottle.y - 0.1f, 0.2f, 0.2f}, "the bottle's nozzle");
+    MakeupPlay::Squeeze(*this, 0);
+    MakeupPlay::Squeeze(*this, 1);
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down(data.Triggers[2]->GetTransform().Position());
+    StepSeconds(Code::Fsm_FaceBase::SqueezeWait + 0.25f);  // the bottle comes once free, and squeezes
+    Shoot("Foundation-2-Squeeze");
+    ASSERT_TRUE(StepUntil([&] { return prop.LiquidFoundationBall[2]->GetObject().IsActiveSelf(); }, 2));
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("Foundation-3-Drops");
+    MakeupPlay::Brush(*this, 2.5f, {0, -1.6f});
+    finger.Down({-1.2f, -1.8f, 0});
+    finger.MoveTo({-1.1f, -1.85f, 0});
+    Shoot("Foundation-4-Blending");
+    finger.Up();
+    MakeupPlay::Brush(*this, 2.8f, {0, -1.6f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Foundation-5-After");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing

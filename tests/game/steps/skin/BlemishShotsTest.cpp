@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/steps/StepShots.h"
 #include "game/steps/skin/BlemishVisit.h"
-#include "game/visit/PhoneShots.h"
 
 namespace Testing {
 namespace {
@@ -17,7 +17,7 @@ using Engine::Vec2;
 using Engine::Vec2i;
 using Engine::Vec3;
 
-class BlemishShotsTest : public PhoneShots<BlemishVisit> {
+class BlemishShotsTest : public StepShots<BlemishVisit> {
 protected:
     static Rect Around(Vec3 point, float half) { return {point.x - half, point.y - half, 2 * half, 2 * half}; }
 };
@@ -93,7 +93,7 @@ TEST_P(BlemishShotsTest, TheWoundPlayedByTouch) {
     Shoot("Wound-5-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BlemishShotsTest, BlemishShotsTest::Phones(), BlemishShotsTest::PhoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, BlemishShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing
