@@ -1,6 +1,7 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
@@ -14,6 +15,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
+    Playbooks::Add<ContourPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
 }
