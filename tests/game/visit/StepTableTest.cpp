@@ -281,6 +281,21 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
     {
+        // As the eyeliner's, its picks report nothing until the brows are drawn; its own tests pick again.
+        .Name = "EyeBrowDrawing",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowDrawing"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishBrows(t, 0); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::DrawBrow(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::BrowLook(t); },
+    },
+    {
         // Its picks report nothing until the blush is brushed on, so the table's choice cases are its own tests'.
         .Name = "FaceBlush",
         .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBlush"); },

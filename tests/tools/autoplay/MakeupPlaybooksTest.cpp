@@ -6,6 +6,7 @@
 #include "autoplay/Chance.h"
 #include "autoplay/Eyes.h"
 #include "autoplay/Hand.h"
+#include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
@@ -63,6 +64,18 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     })) << "the eyeliner was not finished";
     EXPECT_TRUE(picked);
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
+}
+
+TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(30, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the brows were not drawn";
+    EXPECT_EQ(MakeupPlay::BrowLook(*this), "L Image_g1_EyebrowDrawingL_4, R Image_g1_EyebrowDrawingR_4");
 }
 
 TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {

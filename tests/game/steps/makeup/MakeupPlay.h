@@ -2,12 +2,14 @@
 /// trace each liner while its guide shows. `F` is a visit fixture with the salon's camera, the guest and the clock.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -194,18 +196,26 @@ bool CanDraw(F& t, int side) {
     return tips && tips->IsActiveInHierarchy();
 }
 
+/// Traces back and forth over a painted display, row after row, while `going` holds and until `rows` rows are
+/// traced; the finger stays down.
+inline void Trace(Finger& finger, const Engine::SpriteRenderer& paper, const std::function<bool()>& going,
+                  int rows = 1000) {
+    const Engine::Rect bounds = paper.GetSprite()->LocalBounds();
+    const auto path = Finger::Sweep({bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y + bounds.height}, 0.12f);
+    for (std::size_t row = 0; row + 1 < path.size() && static_cast<int>(row / 2) < rows; ++row) {
+        finger.Stroke(std::span(path).subspan(row, 2), 0.03f);
+        if (!going()) return;
+    }
+}
+
 /// Waits for the side's guide, then traces back and forth over its liner, row after row, until the side is done or
 /// `rows` rows are traced; the finger stays down.
 template <class F>
 void DrawSide(F& t, Finger& finger, int side, int rows = 1000) {
     ASSERT_TRUE(t.StepUntil([&] { return CanDraw(t, side); }, 3)) << "the side never came";
     const auto& liner = side == Code::TwoSidedDrawing::R ? EyeLine(t).EyeLine_R : EyeLine(t).EyeLine_L;
-    const Engine::Rect bounds = liner->GetSprite()->LocalBounds();
-    const auto path = Finger::Sweep({bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y + bounds.height}, 0.12f);
-    for (std::size_t row = 0; row + 1 < path.size() && static_cast<int>(row / 2) < rows; ++row) {
-        finger.Stroke(std::span(path).subspan(row, 2), 0.03f);
-        if (!CanDraw(t, side)) return;
-    }
+    Trace(
+        finger, *liner, [&] { return CanDraw(t, side); }, rows);
 }
 
 /// Picks the liner from the list, draws both eyes, lifts the finger and waits for the camera to come home.
@@ -228,6 +238,52 @@ std::string EyeLineLook(F& t) {
         return liner->GetSprite() ? liner->GetSprite()->Name() : "empty";
     };
     return "L " + side(EyeLine(t).EyeLine_L) + ", R " + side(EyeLine(t).EyeLine_R);
+}
+
+// The brow drawing.
+
+template <class F>
+Code::EyeBrowDrawingData& Brows(F& t) {
+    return *t.Guest().template Get<Code::EyeBrowDrawingData>();
+}
+
+/// The brow (`TwoSidedDrawing::R` or `L`) can be drawn: its trail shows.
+template <class F>
+bool CanDrawBrow(F& t, int side) {
+    const auto& tips = side == Code::TwoSidedDrawing::R ? Brows(t).Tips_R : Brows(t).Tips_L;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Waits for the brow's trail, then traces over the brow until it is done or `rows` rows are traced.
+template <class F>
+void DrawBrow(F& t, Finger& finger, int side, int rows = 1000) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanDrawBrow(t, side); }, 3)) << "the brow never came";
+    const auto& brow = side == Code::TwoSidedDrawing::R ? Brows(t).EyeBrowR : Brows(t).EyeBrowL;
+    Trace(
+        finger, *brow, [&] { return CanDrawBrow(t, side); }, rows);
+}
+
+/// Picks the brow from the list, draws both, and waits for the camera to come home (the finger may stay down).
+template <class F>
+void FinishBrows(F& t, int item) {
+    t.WaitForList();
+    t.Screen().Tap(item);
+    Finger finger = FingerOn(t);
+    DrawBrow(t, finger, Code::TwoSidedDrawing::R);
+    DrawBrow(t, finger, Code::TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the step never reported done";
+}
+
+/// What each drawn brow shows, and whether the mapping dots do.
+template <class F>
+std::string BrowLook(F& t) {
+    const auto side = [](const Engine::Ref<Engine::SpriteRenderer>& brow) -> std::string {
+        if (!brow->GetObject().IsActiveInHierarchy()) return "off";
+        return brow->GetSprite() ? brow->GetSprite()->Name() : "empty";
+    };
+    const bool dots = Brows(t).EyebrowMark->GetObject().IsActiveInHierarchy();
+    return "L " + side(Brows(t).EyeBrowL) + ", R " + side(Brows(t).EyeBrowR) + (dots ? ", dots" : "");
 }
 
 }  // namespace Testing::MakeupPlay

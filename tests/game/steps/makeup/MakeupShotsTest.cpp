@@ -113,6 +113,32 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     Shoot("EyeLiner-4-After");
 }
 
+TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    WaitForList();
+    Shoot("EyeBrows-0-Dots");
+    Screen().Tap(0);
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::R); }, 3));
+    Shoot("EyeBrows-1-Before");
+    Code::EyeBrowDrawingData& data = MakeupPlay::Brows(*this);
+    ExpectClear(BoundsOf(*data.EyeBrowR), "the right brow");
+    ExpectClear({data.HolderPos_R.x - 0.1f, data.HolderPos_R.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, right");
+    Finger finger = MakeupPlay::FingerOn(*this);
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R, 2);
+    Shoot("EyeBrows-2-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::L); }, 3));
+    ExpectClear(BoundsOf(*data.EyeBrowL), "the left brow");
+    ExpectClear({data.HolderPos_L.x - 0.1f, data.HolderPos_L.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, left");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L, 2);
+    Shoot("EyeBrows-3-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("EyeBrows-4-After");
+}
+
 TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
     StartSteps({"Code.Fsm_FaceBlush"});
     WaitForList();
