@@ -42,6 +42,7 @@
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -89,6 +90,9 @@ void RegisterTypes() {
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();
+    Add<Code::FaceMaskData>();
+    Add<Code::FaceMaskProp>();
+    Add<Code::Fsm_FaceMask>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();

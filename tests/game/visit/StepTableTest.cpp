@@ -9,6 +9,7 @@
 
 #include "core/ClassId.h"
 #include "game/steps/makeup/MakeupPlay.h"
+#include "game/steps/skin/SkinPlay.h"
 #include "game/steps/styling/StylingPlay.h"
 #include "game/visit/VisitFixture.h"
 
@@ -354,6 +355,18 @@ const StepRow Rows[] = {
                 t.Screen().Tap(1);
             },
         .Look = [](StepTable& t) { return StylingPlay::WearLook(t); },
+    },
+    {
+        .Name = "FaceMask",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceMask"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishFaceMask(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = SkinPlay::FingerOn(t);
+                SkinPlay::Smear(t, finger, 3);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
     },
 };
 
