@@ -1,10 +1,14 @@
 #include "game/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/CustomSprites.h"
+#include "game/painting/MaskEraser.h"
+#include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
@@ -33,8 +37,12 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
 #include "game/steps/eyes/EyeLash.h"
+#include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBase.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -49,6 +57,8 @@ namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
+    // The game's content holds the framework's components too (the contact relays on the guests' faces).
+    Core::RegisterTypes();
     Add<Code::Init>();
     Add<Code::BaseStepData>();
     Add<Code::BaseBeautyProp>();
@@ -69,6 +79,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::MaskFiller>();
+    Add<Code::MaskEraser>();
+    Add<Code::CustomSprites>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
@@ -77,9 +90,21 @@ void RegisterTypes() {
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();
+    Add<Code::FaceMaskData>();
+    Add<Code::FaceMaskProp>();
+    Add<Code::Fsm_FaceMask>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::EyeBrowDrawingData>();
+    Add<Code::EyeBrowDrawingProp>();
+    Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::FaceBaseData>();
+    Add<Code::FaceBaseProp>();
+    Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceBlushData>();
+    Add<Code::FaceBlushProp>();
+    Add<Code::Fsm_FaceBlush>();
     Add<::RedDot>();
     Add<Code::UIBtnSetting>();
     Add<Code::ToggleController>();

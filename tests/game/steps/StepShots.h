@@ -1,10 +1,10 @@
-/// The treatments played by touch on phones of two shapes, drawn off screen: what the player must touch lies on
-/// screen, clear of the bottom where the item list sits and of the top where the step bar does; and pictures of each
-/// step before, during and after go to shots/steps/ beside the content, to be looked at. `Visit` is the fixture of the
-/// visit that holds the steps.
+/// The base of the steps' shots tests: a visit fixture `V` drawn off screen on a phone of the test's size, with
+/// pictures of the salon written to shots/steps/ beside the content, to be looked at, and checks that what the
+/// player must touch lies on screen, clear of the item list at the bottom and the step bar at the top.
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -22,21 +22,15 @@
 
 namespace Testing {
 
-template <class Visit>
-class StepShots : public Visit, public ::testing::WithParamInterface<Engine::Vec2i> {
-public:
-    /// The test's name for a phone: "720x1280".
-    static std::string PhoneName(const ::testing::TestParamInfo<Engine::Vec2i>& info) {
-        return fmt::format("{}x{}", info.param.x, info.param.y);
-    }
-
+template <class V>
+class StepShots : public V, public ::testing::WithParamInterface<Engine::Vec2i> {
 protected:
     /// Screen pixels of the 720-wide canvas that the item list (bottom) and the step bar (top) take.
     static constexpr float ListHeight = 260;
     static constexpr float BarHeight = 200;
 
     void SetUp() override {
-        Visit::SetUp();
+        V::SetUp();
         try {
             const Engine::Vec2i size = this->GetParam();
             Engine::Display::Open({.Title = "Steps",
@@ -50,16 +44,18 @@ protected:
         Engine::Service<Engine::Graphics>().SetDrawing(false);
     }
 
-    void Shoot(const std::string& name) {
+    /// Draws a frame and writes it as "<name>-<width>x<height>.png"; gives the picture.
+    std::shared_ptr<Engine::PixelTexture> Shoot(const std::string& name) {
         Engine::Graphics& graphics = Engine::Service<Engine::Graphics>();
         graphics.SetDrawing(true);
         this->Step();
-        const auto picture = graphics.CaptureScreen();
+        auto picture = graphics.CaptureScreen();
         graphics.SetDrawing(false);
         // Beside the build's content, not the test's own.
         const Engine::Path file = Engine::Environment::Under(this->Dir.Path()).ContentDir.parent_path() / "shots" /
                                   "steps" / fmt::format("{}-{}x{}.png", name, this->GetParam().x, this->GetParam().y);
         Engine::Files::Write(file, picture->EncodePng());
+        return picture;
     }
 
     /// The world rectangle (on z = 0) on screen, between the step bar and the item list.
@@ -80,5 +76,14 @@ protected:
         return {local.x + at.x, local.y + at.y, local.width, local.height};
     }
 };
+
+/// The two phone shapes that every shots test runs on, and their names:
+///     INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
+inline auto PhoneSizes() {
+    return ::testing::Values(Engine::Vec2i(720, 1280), Engine::Vec2i(720, 1600));
+}
+inline std::string PhoneName(const ::testing::TestParamInfo<Engine::Vec2i>& info) {
+    return fmt::format("{}x{}", info.param.x, info.param.y);
+}
 
 }  // namespace Testing

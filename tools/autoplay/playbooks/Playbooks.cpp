@@ -1,7 +1,11 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -11,9 +15,13 @@ namespace Autoplay {
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<BrowPencilPlaybook>();
+    Playbooks::Add<BlushPlaybook>();
+    Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
+    Playbooks::Add<FaceMaskPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -9,7 +9,6 @@
 namespace Testing {
 namespace {
 
-using Engine::Vec2i;
 
 class EyesShotsTest : public StepShots<EyesVisit> {};
 
@@ -41,8 +40,7 @@ TEST_P(EyesShotsTest, TheEyelashesPlayedByTouch) {
     Shoot("EyeLash-5-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, EyesShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
-                         EyesShotsTest::PhoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, EyesShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing
