@@ -9,7 +9,6 @@
 namespace Testing {
 namespace {
 
-
 class EyesShotsTest : public StepShots<EyesVisit> {};
 
 TEST_P(EyesShotsTest, TheEyelashesPlayedByTouch) {
