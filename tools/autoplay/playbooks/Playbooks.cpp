@@ -3,6 +3,7 @@
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
+#include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
@@ -21,6 +22,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<ContourPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
 }
 
