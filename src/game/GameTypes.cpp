@@ -36,11 +36,13 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
@@ -104,6 +106,9 @@ void RegisterTypes() {
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceShadowData>();
+    Add<Code::FaceShadowProp>();
+    Add<Code::Fsm_FaceShadow>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();
@@ -128,6 +133,9 @@ void RegisterTypes() {
     Add<Code::FaceWoundData>();
     Add<Code::FaceWoundProp>();
     Add<Code::Fsm_FaceWound>();
+    Add<Code::EyeLashData>();
+    Add<Code::EyeLashProp>();
+    Add<Code::Fsm_EyeLash>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();
