@@ -37,6 +37,7 @@
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -94,6 +95,9 @@ void RegisterTypes() {
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::EyeBrowShapingData>();
+    Add<Code::EyeBrowShapingProp>();
+    Add<Code::Fsm_EyeBrowShaping>();
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
