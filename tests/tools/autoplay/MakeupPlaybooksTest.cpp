@@ -3,9 +3,6 @@
 // here by the stand-in screen.
 #include <gtest/gtest.h>
 
-#include "autoplay/Chance.h"
-#include "autoplay/Eyes.h"
-#include "autoplay/Hand.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
@@ -13,38 +10,16 @@
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/TweezersPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
+#include "tools/autoplay/PlaybookRun.h"
 
 namespace Testing {
 namespace {
 
 class MakeupPlaybooksTest : public MakeupVisit {
 protected:
-    /// Plays the playbook while it recognises the screen, up to that many game seconds; says whether the step
-    /// reported its work done. `otherwise` plays the player's own rules when it does not, or hands the turn back.
     template <class P>
     bool PlayUntilDone(float seconds, const std::function<void()>& otherwise = nullptr) {
-        P playbook;
-        Autoplay::Chance dice{1};
-        Autoplay::Hand hand;
-        int moves = 0;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (!Screen().Offered.empty()) return true;
-            const Autoplay::Eyes screen;
-            if (!hand.IsBusy()) {
-                const Autoplay::Turn turn{.Screen = screen, .Dice = dice, .Seconds = frame / 60.0f, .Moves = moves};
-                std::optional<Autoplay::Gesture> gesture =
-                    P::Recognises(screen) ? playbook.Next(turn) : std::optional<Autoplay::Gesture>();
-                if (gesture) {
-                    hand.Play(std::move(*gesture));
-                    ++moves;
-                } else if (otherwise) {
-                    otherwise();
-                }
-            }
-            hand.Step();
-            Step();
-        }
-        return !Screen().Offered.empty();
+        return Testing::PlayUntilDone<P>(*this, seconds, otherwise);
     }
 };
 

@@ -1,0 +1,43 @@
+// The skin-care steps played by touch on phones of two shapes, drawn off screen: what the player must touch lies on
+// screen, clear of the bottom where the item list sits and of the top where the step bar does; and pictures of
+// each step before, during and after go to shots/steps/ beside the content, to be looked at.
+#include <gtest/gtest.h>
+
+#include "game/steps/StepShots.h"
+#include "game/steps/skin/SkinVisit.h"
+
+namespace Testing {
+namespace {
+
+using SkinShotsTest = StepShots<SkinVisit>;
+
+TEST_P(SkinShotsTest, TheFaceMaskPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceMask"});
+    Code::FaceMaskProp& mask = SkinPlay::Mask(*this);
+    StepSeconds(1.3f);
+    Shoot("FaceMask-1-Before");
+    StepSeconds(0.6f);
+    Shoot("FaceMask-2-Opening");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanSmear(*this); }, 4));
+    Shoot("FaceMask-3-Smear");
+    ExpectClear(BoundsOf(*mask.MaskSprite), "the mask");
+    ExpectClear(BoundsOf(*SkinPlay::MaskData(*this).Tips->GetComponent<Engine::SpriteRenderer>()), "the hint");
+    Finger finger = SkinPlay::FingerOn(*this);
+    SkinPlay::Smear(*this, finger, 5);
+    Shoot("FaceMask-4-During");
+    SkinPlay::Smear(*this, finger);
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("FaceMask-5-Covered");
+    SkinPlay::DragToPeel(*this);
+    StepSeconds(0.5f);
+    Shoot("FaceMask-6-Peeling");
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    StepSeconds(1);
+    Shoot("FaceMask-7-After");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
+
+}  // namespace
+}  // namespace Testing
