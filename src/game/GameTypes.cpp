@@ -42,6 +42,7 @@
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -92,6 +93,9 @@ void RegisterTypes() {
     Add<Code::FaceMaskData>();
     Add<Code::FaceMaskProp>();
     Add<Code::Fsm_FaceMask>();
+    Add<Code::NoseBlackheadData>();
+    Add<Code::NoseBlackheadProp>();
+    Add<Code::Fsm_NoseBlackhead>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();

@@ -357,6 +357,17 @@ const StepRow Rows[] = {
             },
         .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
     },
+    {
+        .Name = "NoseBlackhead",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_NoseBlackhead"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishNoseStrip(t); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::PlaceStrip(t);
+                SkinPlay::PressStrip(t, 1);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),

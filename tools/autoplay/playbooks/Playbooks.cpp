@@ -7,6 +7,7 @@
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
 
 namespace Autoplay {
@@ -20,6 +21,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
+    Playbooks::Add<NoseStripPlaybook>();
 }
 
 }  // namespace Autoplay
