@@ -36,6 +36,7 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
@@ -120,6 +121,9 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::EyeLashData>();
+    Add<Code::EyeLashProp>();
+    Add<Code::Fsm_EyeLash>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();

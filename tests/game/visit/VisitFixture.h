@@ -3,6 +3,7 @@
 /// way the screen does (it moves the cursor, sends the navigation messages and commits a stage's end).
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/events/EventGroup.h"
 #include "core/events/EventManager.h"
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
 #include "desktop/sdk/SdkStandIns.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -204,6 +207,8 @@ protected:
 
     VisitFixture() {
         static const bool registered = [] {
+            // The rig and the rack carry the framework's components too (the contact relays).
+            Core::RegisterTypes();
             Code::RegisterTypes();
             Engine::Types::Add<ScreenStandIn>();
             RegisterSteps(std::make_integer_sequence<int, 6>{});
@@ -283,6 +288,17 @@ protected:
     template <int N>
     int LookOf() const {
         return Guest().Get<StepLook<N>>()->Look;
+    }
+
+    /// Whether a sound source of the salon plays that clip now.
+    static bool Plays(Code::ClipType clip) {
+        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+        const auto wanted = audio.GetClip(clip);
+        const auto sources =
+            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
+        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
+                   return source->Clip == wanted && source->IsPlaying();
+               });
     }
 
     /// Sound sources handed out by `RequestSoundSource` and not given back: those under the audio manager's root

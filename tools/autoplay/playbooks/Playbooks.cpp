@@ -2,6 +2,7 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
@@ -20,6 +21,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<NoseStripPlaybook>();
 }

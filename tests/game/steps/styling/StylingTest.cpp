@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResManager.h"
-#include "engine/audio/AudioSource.h"
 #include "game/config/BeautyPropEventDefine.h"
 #include "game/config/ClipType.h"
 #include "game/managers/GameAudioManager.h"
@@ -25,17 +24,6 @@ using StylingPlay::WearLook;
 
 class StylingTest : public StylingVisit {
 protected:
-    /// Whether a sound source of the salon plays that clip now.
-    static bool Plays(Code::ClipType clip) {
-        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
-        const auto wanted = audio.GetClip(clip);
-        const auto sources =
-            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
-        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
-                   return source->Clip == wanted && source->IsPlaying();
-               });
-    }
-
     int Record(const Code::Fsm_BaseBeautyPropNode& node) const {
         const auto found = Progress().aloneRecord.find(node.ID());
         return found == Progress().aloneRecord.end() ? -1 : found->second;
