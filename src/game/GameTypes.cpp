@@ -42,6 +42,7 @@
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
@@ -106,6 +107,9 @@ void RegisterTypes() {
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceShadowData>();
+    Add<Code::FaceShadowProp>();
+    Add<Code::Fsm_FaceShadow>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();

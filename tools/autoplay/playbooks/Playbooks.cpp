@@ -2,6 +2,7 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
@@ -19,6 +20,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
+    Playbooks::Add<ContourPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
