@@ -43,7 +43,9 @@
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -94,6 +96,9 @@ void RegisterTypes() {
     Add<Code::FaceMaskData>();
     Add<Code::FaceMaskProp>();
     Add<Code::Fsm_FaceMask>();
+    Add<Code::NoseBlackheadData>();
+    Add<Code::NoseBlackheadProp>();
+    Add<Code::Fsm_NoseBlackhead>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
@@ -106,6 +111,9 @@ void RegisterTypes() {
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceShadowData>();
+    Add<Code::FaceShadowProp>();
+    Add<Code::Fsm_FaceShadow>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();

@@ -324,6 +324,17 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
     },
     {
+        .Name = "FaceShadow",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceShadow"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishContour(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrushContour(t); }, 4));
+                MakeupPlay::Brush(t, 1.5f, {2.4f, -2.1f});
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::ContourLook(t); },
+    },
+    {
         .Name = "FaceBase",
         .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBase"); },
         .Finish = [](StepTable& t) { MakeupPlay::FinishFoundation(t); },
@@ -382,6 +393,17 @@ const StepRow Rows[] = {
                 finger.Up();
             },
         .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
+    },
+    {
+        .Name = "NoseBlackhead",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_NoseBlackhead"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishNoseStrip(t); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::PlaceStrip(t);
+                SkinPlay::PressStrip(t, 1);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
     },
 };
 

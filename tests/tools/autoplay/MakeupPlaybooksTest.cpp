@@ -5,6 +5,7 @@
 
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
@@ -75,6 +76,12 @@ TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_FaceBase"});
     ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(30)) << "the foundation was not finished";
     EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
+}
+
+TEST_F(MakeupPlaybooksTest, TheContourIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceShadow"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::ContourPlaybook>(20)) << "the contour was not finished";
+    EXPECT_EQ(MakeupPlay::ContourLook(*this), "1.00");
 }
 
 }  // namespace

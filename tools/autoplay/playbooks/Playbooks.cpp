@@ -2,12 +2,14 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
 
@@ -20,10 +22,12 @@ void RegisterPlaybooks() {
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
+    Playbooks::Add<ContourPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
+    Playbooks::Add<NoseStripPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -15,6 +15,7 @@
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/makeup/FaceShadow.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/Finger.h"
@@ -101,6 +102,35 @@ std::string BlushLook(F& t) {
     const auto& blush = Blush(t).FaceBlush;
     if (!blush->GetObject().IsActiveInHierarchy()) return "none";
     return fmt::format("{} {:.2f}", blush->GetSprite() ? blush->GetSprite()->Name() : "empty", blush->GetColor().a);
+}
+
+// The contour.
+
+template <class F>
+Code::FaceShadowData& Contour(F& t) {
+    return *t.Guest().template Get<Code::FaceShadowData>();
+}
+
+/// The contour brush may work: its marks show.
+template <class F>
+bool CanBrushContour(F& t) {
+    const auto& hint = Contour(t).MakeupBrush_Hint;
+    return hint && hint->IsActiveInHierarchy();
+}
+
+/// Waits for the box to open and the brush to come, and brushes the right cheek hollow until the step is done.
+template <class F>
+void FinishContour(F& t) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanBrushContour(t); }, 4)) << "the brush never came";
+    Brush(t, t.Controller().Props().template Get<Code::FaceShadowProp>()->PressDuration + 0.2f, {2.4f, -2.1f});
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 1)) << "the step never reported done";
+}
+
+/// The contour's alpha, and whether it shows.
+template <class F>
+std::string ContourLook(F& t) {
+    const auto& shade = Contour(t).MakeUp;
+    return fmt::format("{:.2f}{}", shade->GetColor().a, shade->GetObject().IsActiveInHierarchy() ? "" : " hidden");
 }
 
 // The foundation.

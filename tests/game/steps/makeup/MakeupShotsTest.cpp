@@ -170,6 +170,27 @@ TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
     Shoot("Foundation-5-After");
 }
 
+TEST_P(MakeupShotsTest, TheContourPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceShadow"});
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushContour(*this); }, 4));
+    Shoot("Contour-1-Before");
+    Code::FaceShadowData& data = MakeupPlay::Contour(*this);
+    ExpectClear(BoundsOf(*data.MakeupBrush_Hint->GetComponent<Engine::SpriteRenderer>()), "the marks");
+    const Code::FaceShadowProp& prop = *Controller().Props().Get<Code::FaceShadowProp>();
+    ExpectClear(BoundsOf(*prop.ShadowDisk->GetComponent<Engine::SpriteRenderer>()), "the compact");
+    MakeupPlay::Brush(*this, 1.5f, {2.4f, -2.1f});
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down({2.3f, -2.0f, 0});
+    finger.MoveTo({2.4f, -2.1f, 0});
+    StepSeconds(0.3f);
+    Shoot("Contour-2-During");
+    finger.Up();
+    MakeupPlay::Brush(*this, 1.8f, {2.4f, -2.1f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Contour-3-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
