@@ -38,6 +38,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -47,6 +48,7 @@
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
 #include "game/steps/skin/FaceWound.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -97,12 +99,18 @@ void RegisterTypes() {
     Add<Code::FaceMaskData>();
     Add<Code::FaceMaskProp>();
     Add<Code::Fsm_FaceMask>();
+    Add<Code::NoseBlackheadData>();
+    Add<Code::NoseBlackheadProp>();
+    Add<Code::Fsm_NoseBlackhead>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::EyeBrowShapingData>();
+    Add<Code::EyeBrowShapingProp>();
+    Add<Code::Fsm_EyeBrowShaping>();
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();

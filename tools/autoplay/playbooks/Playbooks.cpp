@@ -10,7 +10,9 @@
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/MolePlaybook.h"
+#include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "autoplay/playbooks/ScarPlaybook.h"
+#include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
 #include "autoplay/playbooks/WoundPlaybook.h"
 
@@ -19,6 +21,7 @@ namespace Autoplay {
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<TweezersPlaybook>();
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
@@ -27,6 +30,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
+    Playbooks::Add<NoseStripPlaybook>();
     Playbooks::Add<MolePlaybook>();
     Playbooks::Add<ScarPlaybook>();
     Playbooks::Add<WoundPlaybook>();
