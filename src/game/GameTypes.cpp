@@ -44,6 +44,7 @@
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
+#include "game/steps/skin/FaceCover.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
@@ -141,6 +142,9 @@ void RegisterTypes() {
     Add<Code::FaceWoundData>();
     Add<Code::FaceWoundProp>();
     Add<Code::Fsm_FaceWound>();
+    Add<Code::FaceCoverData>();
+    Add<Code::FaceCoverProp>();
+    Add<Code::Fsm_FaceCover>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

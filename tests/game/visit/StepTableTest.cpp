@@ -443,6 +443,18 @@ const StepRow Rows[] = {
             },
         .Look = [](StepTable& t) { return BlemishPlay::WoundLook(t); },
     },
+    {
+        .Name = "FaceCover",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceCover"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishCover(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::Dab(t, finger);
+                BlemishPlay::Dab(t, finger);
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::CoverLook(t); },
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),

@@ -2,6 +2,7 @@
 // the hand alone, each finishes its step.
 #include <gtest/gtest.h>
 
+#include "autoplay/playbooks/ConcealerPlaybook.h"
 #include "autoplay/playbooks/MolePlaybook.h"
 #include "autoplay/playbooks/ScarPlaybook.h"
 #include "autoplay/playbooks/WoundPlaybook.h"
@@ -13,7 +14,7 @@ namespace {
 
 class BlemishPlaybooksTest : public BlemishVisit {};
 
-TEST_F(BlemishPlaybooksTest, TheMolesTheScarsAndTheWoundArePlayedByTouchAlone) {
+TEST_F(BlemishPlaybooksTest, TheMolesTheScarsTheWoundAndTheConcealerArePlayedByTouchAlone) {
     StartBlemishes();
     ASSERT_TRUE(PlayUntilDone<Autoplay::MolePlaybook>(*this, 30)) << "the moles were not all removed";
     EXPECT_EQ(BlemishPlay::NevusLook(*this), "----");
@@ -25,6 +26,10 @@ TEST_F(BlemishPlaybooksTest, TheMolesTheScarsAndTheWoundArePlayedByTouchAlone) {
 
     ASSERT_TRUE(PlayUntilDone<Autoplay::WoundPlaybook>(*this, 40)) << "the wound was not treated";
     EXPECT_EQ(BlemishPlay::WoundLook(*this), "clean");
+    Screen().Next();
+
+    ASSERT_TRUE(PlayUntilDone<Autoplay::ConcealerPlaybook>(*this, 40)) << "the concealer was not blended";
+    EXPECT_EQ(BlemishPlay::CoverLook(*this), "clear");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/ConcealerPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
@@ -34,6 +35,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<MolePlaybook>();
     Playbooks::Add<ScarPlaybook>();
     Playbooks::Add<WoundPlaybook>();
+    Playbooks::Add<ConcealerPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -2,14 +2,18 @@
 /// salon's screen. `F` is a visit fixture with the salon's camera, the guest and the clock.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
 #include "game/painting/PaintSurface.h"
+#include "game/steps/skin/FaceCover.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
 #include "game/steps/skin/FaceWound.h"
@@ -254,6 +258,74 @@ std::string WoundLook(F& t) {
     if (graze && blood) return "graze and blood";
     if (graze) return "graze";
     return blood ? "blood" : "clean";
+}
+
+// The concealer.
+
+template <class F>
+Code::FaceCoverData& Cover(F& t) {
+    return *t.Guest().template Get<Code::FaceCoverData>();
+}
+
+template <class F>
+Code::FaceCoverProp& CoverKit(F& t) {
+    return *t.Controller().Props().template Get<Code::FaceCoverProp>();
+}
+
+/// The pen is uncapped and a circle is offered.
+template <class F>
+bool CanDab(F& t) {
+    const Code::FaceCoverProp& kit = CoverKit(t);
+    return kit.HolderPen->IsActiveInHierarchy() && !kit.PenLip->GetObject().IsActiveSelf() && Cover(t).TriggerCircle;
+}
+
+/// Waits for the circle offered, strokes the pen's tip onto it, lifts the finger and waits for the dab to settle.
+template <class F>
+void Dab(F& t, Finger& finger) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanDab(t); }, 4)) << "no circle to dab";
+    const Engine::Vec3 circle = Cover(t).TriggerCircle->GetTransform().Position();
+    const Engine::Vec3 path[] = {circle + Engine::Vec3(0.6f, -0.4f, 0), circle};
+    finger.Stroke(path, 0.04f);
+    finger.Up();
+    t.StepSeconds(1.1f);
+}
+
+/// The brush has slid in and the regions show.
+template <class F>
+bool CanBlend(F& t) {
+    const Code::FaceCoverProp& kit = CoverKit(t);
+    const auto& regions = Cover(t).WipeCircles;
+    return kit.HolderBrush->IsActiveInHierarchy() &&
+           std::ranges::any_of(regions, [](const auto& region) { return region->GetObject().IsActiveSelf(); });
+}
+
+/// Scrubs over one mark (by its place in the list of marks left) until it is blended; the finger stays down.
+template <class F>
+void BlendMark(F& t, Finger& finger, std::size_t mark) {
+    const Engine::Ref<Code::Pixels2Draw> painter = CoverKit(t).PixelPoints.at(mark);
+    const auto gone = [&] { return !painter || !painter->GetObject().IsActiveInHierarchy(); };
+    for (int pass = 0; pass < 4 && !gone(); ++pass) {
+        Scrub(finger, BoundsOf(*painter->template GetComponent<Engine::SpriteRenderer>()), 0.06f, gone);
+    }
+}
+
+/// Dabs every circle, blends every mark, lifts the finger and waits for the step to report done.
+template <class F>
+void FinishCover(F& t) {
+    Finger finger = FingerOn(t);
+    for (std::size_t circle = 0; circle < Cover(t).DrawCircles.size(); ++circle) Dab(t, finger);
+    ASSERT_TRUE(t.StepUntil([&] { return CanBlend(t); }, 3)) << "the brush never came";
+    while (!CoverKit(t).PixelPoints.empty()) BlendMark(t, finger, 0);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 2)) << "the step never reported done";
+}
+
+/// The blemish's alpha, or "clear" once it is gone.
+template <class F>
+std::string CoverLook(F& t) {
+    const auto& blemish = Cover(t).Blemish;
+    if (!blemish->GetObject().IsActiveInHierarchy()) return "clear";
+    return fmt::format("blemish {:.2f}", blemish->GetColor().a);
 }
 
 }  // namespace Testing::BlemishPlay

@@ -93,6 +93,30 @@ TEST_P(BlemishShotsTest, TheWoundPlayedByTouch) {
     Shoot("Wound-5-After");
 }
 
+TEST_P(BlemishShotsTest, TheConcealerPlayedByTouch) {
+    EnterCover();
+    ASSERT_TRUE(StepUntil([&] { return BlemishPlay::CanDab(*this); }, 4));
+    Shoot("Concealer-1-Before");
+    const Code::FaceCoverData& cover = BlemishPlay::Cover(*this);
+    const Code::FaceCoverProp& kit = BlemishPlay::CoverKit(*this);
+    ExpectClear(BlemishPlay::BoundsOf(*cover.Blemish), "the blemish");
+    ExpectClear(Around(kit.TargetPenPos, 0.2f), "the pen's tip");
+    Finger finger = BlemishPlay::FingerOn(*this);
+    BlemishPlay::Dab(*this, finger);
+    BlemishPlay::Dab(*this, finger);
+    Shoot("Concealer-2-Dabbing");
+    BlemishPlay::Dab(*this, finger);
+    ASSERT_TRUE(StepUntil([&] { return BlemishPlay::CanBlend(*this); }, 3));
+    Shoot("Concealer-3-Dabbed");
+    ExpectClear(Around(kit.TargetBrushPos, 0.2f), "the brush's tip");
+    BlemishPlay::BlendMark(*this, finger, 0);
+    Shoot("Concealer-4-Blending");
+    while (!kit.PixelPoints.empty()) BlemishPlay::BlendMark(*this, finger, 0);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 2));
+    Shoot("Concealer-5-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BlemishShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace

@@ -89,6 +89,22 @@ const SoundRow Rows[] = {
             },
         .Clip = ClipType::WoundClean,
     },
+    {
+        .Name = "FaceCover",
+        .Enter = [](BlemishSoundTest& t) { t.EnterCover(); },
+        .EraseABit =
+            [](BlemishSoundTest& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                for (int circle = 0; circle < 3; ++circle) BlemishPlay::Dab(t, finger);
+                ASSERT_TRUE(t.StepUntil([&] { return BlemishPlay::CanBlend(t); }, 3));
+                const auto& mark = BlemishPlay::CoverKit(t).PixelPoints.at(0);
+                const Engine::Vec3 at = mark->GetTransform().Position();
+                const Engine::Vec3 path[] = {at + Engine::Vec3(0.5f, 0, 0), at + Engine::Vec3(0.3f, 0, 0)};
+                finger.Stroke(path, 0.005f);
+                finger.Up();
+            },
+        .Clip = ClipType::Brush,
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, BlemishSoundTest, ::testing::ValuesIn(Rows),

@@ -13,6 +13,7 @@ public:
     using VisitFixture::Guest;
     using VisitFixture::Screen;
     using VisitFixture::Step;
+    using VisitFixture::StepSeconds;
     using VisitFixture::StepUntil;
 
     /// The flight and the filler are over, and the first blemish step is entered.
@@ -21,6 +22,7 @@ public:
                    {Engine::Types::Find("Code.Fsm_FaceNevus"), true},
                    {Engine::Types::Find("Code.Fsm_FaceScar"), true},
                    {Engine::Types::Find("Code.Fsm_FaceWound"), true},
+                   {Engine::Types::Find("Code.Fsm_FaceCover"), true},
                    {Work<3>(), true}},
                   {{Work<2>()}}});
         StartAndFly();
@@ -47,9 +49,18 @@ public:
         Screen().Next();
     }
 
+    /// Finishes the moles, the scars and the wound, and enters the concealer.
+    void EnterCover() {
+        EnterWound();
+        BlemishPlay::FinishWound(*this);
+        ASSERT_EQ(Screen().Offered, "Next+Back");
+        Screen().Next();
+    }
+
     Code::Fsm_FaceNevus& MoleStep() const { return NodeAs<Code::Fsm_FaceNevus>(0, 1); }
     Code::Fsm_FaceScar& ScarStep() const { return NodeAs<Code::Fsm_FaceScar>(0, 2); }
     Code::Fsm_FaceWound& WoundStep() const { return NodeAs<Code::Fsm_FaceWound>(0, 3); }
+    Code::Fsm_FaceCover& CoverStep() const { return NodeAs<Code::Fsm_FaceCover>(0, 4); }
 };
 
 }  // namespace Testing

@@ -54,8 +54,7 @@ TEST_F(FaceWoundTest, EnteredAgainWithTheBloodWhollyWipedItGoesStraightToThePlas
     BlemishPlay::Kit(*this).BloodPercent = 1;
     BlemishPlay::FinishWound(*this);
     Screen().Next();
-    FinishFiller();
-    ASSERT_EQ(Screen().Offered, "StepComplete+Back");
+    ASSERT_TRUE(CoverStep().IsEntered());
 
     Screen().Back();
     ASSERT_TRUE(WoundStep().IsEntered());
