@@ -38,6 +38,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -108,6 +109,9 @@ void RegisterTypes() {
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::EyeBrowShapingData>();
+    Add<Code::EyeBrowShapingProp>();
+    Add<Code::Fsm_EyeBrowShaping>();
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();

@@ -283,6 +283,18 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
     {
+        .Name = "EyeBrowShaping",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowShaping"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishTrim(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::TrimSide(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::TrimLook(t); },
+    },
+    {
         // As the eyeliner's, its picks report nothing until the brows are drawn; its own tests pick again.
         .Name = "EyeBrowDrawing",
         .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowDrawing"); },

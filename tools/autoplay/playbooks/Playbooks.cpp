@@ -11,6 +11,7 @@
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/NoseStripPlaybook.h"
+#include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
 
 namespace Autoplay {
@@ -18,6 +19,7 @@ namespace Autoplay {
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<TweezersPlaybook>();
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
