@@ -46,6 +46,9 @@
 #include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/FaceNevus.h"
+#include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceWound.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
@@ -133,6 +136,15 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::FaceScarData>();
+    Add<Code::FaceScarProp>();
+    Add<Code::Fsm_FaceScar>();
+    Add<Code::FaceNevusData>();
+    Add<Code::FaceNevusProp>();
+    Add<Code::Fsm_FaceNevus>();
+    Add<Code::FaceWoundData>();
+    Add<Code::FaceWoundProp>();
+    Add<Code::Fsm_FaceWound>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

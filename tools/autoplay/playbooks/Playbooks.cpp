@@ -10,9 +10,12 @@
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/MolePlaybook.h"
 #include "autoplay/playbooks/NoseStripPlaybook.h"
+#include "autoplay/playbooks/ScarPlaybook.h"
 #include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
+#include "autoplay/playbooks/WoundPlaybook.h"
 
 namespace Autoplay {
 
@@ -30,6 +33,9 @@ void RegisterPlaybooks() {
     Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<NoseStripPlaybook>();
     Playbooks::Add<EyeBagPlaybook>();
+    Playbooks::Add<MolePlaybook>();
+    Playbooks::Add<ScarPlaybook>();
+    Playbooks::Add<WoundPlaybook>();
 }
 
 }  // namespace Autoplay
