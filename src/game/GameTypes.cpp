@@ -5,7 +5,9 @@
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/DotLine.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/painting/SplineRender.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
 #include "game/screens/GamePropItem.h"
@@ -34,6 +36,8 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/skin/FaceClean.h"
+#include "game/steps/skin/FaceWash.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -43,6 +47,7 @@
 #include "game/visit/EyeController.h"
 #include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/GameController.h"
+#include "game/visit/TriggerGroup.h"
 
 namespace Code {
 
@@ -68,6 +73,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::DotLine>();
+    Add<Code::SplineRender>();
+    Add<Code::TriggerGroup>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
@@ -91,6 +99,12 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::FaceWashData>();
+    Add<Code::FaceWashProp>();
+    Add<Code::Fsm_FaceWash>();
+    Add<Code::FaceCleanData>();
+    Add<Code::FaceCleanProp>();
+    Add<Code::Fsm_FaceClean>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();

@@ -9,6 +9,7 @@
 
 #include "core/ClassId.h"
 #include "game/steps/makeup/MakeupPlay.h"
+#include "game/steps/skin/SkinPlay.h"
 #include "game/steps/styling/StylingPlay.h"
 #include "game/visit/VisitFixture.h"
 
@@ -303,6 +304,31 @@ const StepRow Rows[] = {
                 t.Screen().Tap(1);
             },
         .Look = [](StepTable& t) { return StylingPlay::WearLook(t); },
+    },
+    {
+        .Name = "FaceWash",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceWash"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishWash(t, 1); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::SqueezeAll(t, 0);
+                ASSERT_TRUE(t.StepUntil([&] { return SkinPlay::CanRub(t); }, 2));
+                SkinPlay::Rub(t, 2);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::WashLook(t); },
+    },
+    {
+        .Name = "FaceClean",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceClean"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishClean(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return SkinPlay::CanClean(t); }, 5));
+                Finger finger = SkinPlay::FingerOn(t);
+                SkinPlay::Circle(t, finger, {2.0f, -1.9f, 0}, 1.5f);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return SkinPlay::CleanLook(t); },
     },
 };
 

@@ -3,6 +3,7 @@
 /// way the screen does (it moves the cursor, sends the navigation messages and commits a stage's end).
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,7 +16,9 @@
 #include "core/events/EventManager.h"
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
+#include "desktop/AllTypes.h"
 #include "desktop/sdk/SdkStandIns.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Environment.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
@@ -200,7 +203,8 @@ protected:
 
     VisitFixture() {
         static const bool registered = [] {
-            Code::RegisterTypes();
+            // The framework's too: the guest's rig holds its contact relays.
+            Desktop::RegisterAllTypes();
             Engine::Types::Add<ScreenStandIn>();
             RegisterSteps(std::make_integer_sequence<int, 6>{});
             return true;
@@ -287,6 +291,17 @@ protected:
         const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
         return audio.Root()->ChildCount() - 2 - static_cast<int>(audio.CountIdle()) -
                static_cast<int>(audio.CountTracked());
+    }
+
+    /// Whether a sound source of the salon plays that clip now.
+    static bool Plays(Code::ClipType clip) {
+        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+        const auto wanted = audio.GetClip(clip);
+        const auto sources =
+            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
+        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
+                   return source->Clip == wanted && source->IsPlaying();
+               });
     }
 
     Code::GuestState& Progress() const { return *Controller().GuestState(); }

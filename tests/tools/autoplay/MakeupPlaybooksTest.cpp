@@ -3,55 +3,24 @@
 // here by the stand-in screen.
 #include <gtest/gtest.h>
 
-#include "autoplay/Chance.h"
-#include "autoplay/Eyes.h"
-#include "autoplay/Hand.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
+#include "tools/autoplay/PlaybookRun.h"
 
 namespace Testing {
 namespace {
 
-class MakeupPlaybooksTest : public MakeupVisit {
-protected:
-    /// Plays the playbook while it recognises the screen, up to that many game seconds; says whether the step
-    /// reported its work done. `otherwise` plays the player's own rules when it does not, or hands the turn back.
-    template <class P>
-    bool PlayUntilDone(float seconds, const std::function<void()>& otherwise = nullptr) {
-        P playbook;
-        Autoplay::Chance dice{1};
-        Autoplay::Hand hand;
-        int moves = 0;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (!Screen().Offered.empty()) return true;
-            const Autoplay::Eyes screen;
-            if (!hand.IsBusy()) {
-                const Autoplay::Turn turn{.Screen = screen, .Dice = dice, .Seconds = frame / 60.0f, .Moves = moves};
-                std::optional<Autoplay::Gesture> gesture =
-                    P::Recognises(screen) ? playbook.Next(turn) : std::optional<Autoplay::Gesture>();
-                if (gesture) {
-                    hand.Play(std::move(*gesture));
-                    ++moves;
-                } else if (otherwise) {
-                    otherwise();
-                }
-            }
-            hand.Step();
-            Step();
-        }
-        return !Screen().Offered.empty();
-    }
-};
+using MakeupPlaybooksTest = MakeupVisit;
 
 TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     StartMakeup();
-    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(20)) << "the highlighter was not finished";
+    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(*this, 20)) << "the highlighter was not finished";
     EXPECT_EQ(MakeupPlay::HighLightLook(*this), "1.00");
     Screen().Next();
 
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(30, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(*this, 30, [&] {
         // The player's rule: a cell of the list, once it shows.
         if (!picked && Screen().Strategy) {
             Screen().Tap(5);

@@ -1,6 +1,8 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FaceCleanPlaybook.h"
+#include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -12,6 +14,8 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLinerPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<FaceWashPlaybook>();
+    Playbooks::Add<FaceCleanPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -1,78 +1,17 @@
 // The make-up steps played by touch on phones of two shapes, drawn off screen: what the player must touch lies on
 // screen, clear of the bottom where the item list sits and of the top where the step bar does; and pictures of
 // each step before, during and after go to shots/steps/ beside the content, to be looked at.
-#include <string>
-
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/Environment.h"
-#include "engine/base/Files.h"
-#include "engine/graphics/Display.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/PixelTexture.h"
 #include "game/steps/makeup/MakeupVisit.h"
+#include "game/visit/PhoneShots.h"
 
 namespace Testing {
 namespace {
 
 using Code::TwoSidedDrawing;
-using Engine::Rect;
-using Engine::Vec2;
-using Engine::Vec2i;
-using Engine::Vec3;
 
-class MakeupShotsTest : public MakeupVisit, public ::testing::WithParamInterface<Vec2i> {
-protected:
-    /// Screen pixels of the 720-wide canvas that the item list (bottom) and the step bar (top) take.
-    static constexpr float ListHeight = 260;
-    static constexpr float BarHeight = 200;
-
-    void SetUp() override {
-        MakeupVisit::SetUp();
-        try {
-            const Vec2i size = GetParam();
-            Engine::Display::Open({.Title = "Make-up",
-                                   .Size = size,
-                                   .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
-                                   .Hidden = true});
-        } catch (const std::exception& failure) {
-            FAIL() << "The salon is drawn with OpenGL ES 3 off screen (Mesa), which failed: " << failure.what();
-        }
-        // Drawn only for the pictures.
-        Engine::Service<Engine::Graphics>().SetDrawing(false);
-    }
-
-    void Shoot(const std::string& name) {
-        Engine::Graphics& graphics = Engine::Service<Engine::Graphics>();
-        graphics.SetDrawing(true);
-        Step();
-        const auto picture = graphics.CaptureScreen();
-        graphics.SetDrawing(false);
-        // Beside the build's content, not the test's own.
-        const Engine::Path file = Engine::Environment::Under(Dir.Path()).ContentDir.parent_path() / "shots" / "steps" /
-                                  fmt::format("{}-{}x{}.png", name, GetParam().x, GetParam().y);
-        Engine::Files::Write(file, picture->EncodePng());
-    }
-
-    /// The world rectangle (on z = 0) on screen, between the step bar and the item list.
-    void ExpectClear(Rect world, const std::string& what) {
-        const Engine::Camera& camera = Controller().Camera();
-        const Vec2 low(camera.WorldToScreenPoint({world.x, world.y, 0}));
-        const Vec2 high(camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0}));
-        const Vec2 screen(GetParam());
-        EXPECT_GE(low.x, 0) << what;
-        EXPECT_LE(high.x, screen.x) << what;
-        EXPECT_GE(low.y, ListHeight) << what << ": above the item list";
-        EXPECT_LE(high.y, screen.y - BarHeight) << what << ": below the step bar";
-    }
-
-    static Rect BoundsOf(const Engine::SpriteRenderer& sprite) {
-        const Rect local = sprite.GetSprite()->LocalBounds();
-        const Vec3 at = sprite.GetTransform().Position();
-        return {local.x + at.x, local.y + at.y, local.width, local.height};
-    }
-};
+using MakeupShotsTest = PhoneShots<MakeupVisit>;
 
 TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     StartMakeup();
@@ -113,10 +52,7 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     Shoot("EyeLiner-4-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
-                         [](const ::testing::TestParamInfo<Vec2i>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, Phones(), PhoneName);
 
 }  // namespace
 }  // namespace Testing

@@ -45,17 +45,6 @@ public:
     Code::Fsm_EyeLine& EyeLiner() const { return NodeAs<Code::Fsm_EyeLine>(0, 2); }
     Code::FaceHighLightProp& Brush() const { return *Controller().Props().Get<Code::FaceHighLightProp>(); }
     Code::EyeLineProp& Pen() const { return *Controller().Props().Get<Code::EyeLineProp>(); }
-
-    /// Whether a sound source of the salon plays that clip now.
-    static bool Plays(Code::ClipType clip) {
-        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
-        const auto wanted = audio.GetClip(clip);
-        const auto sources =
-            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
-        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
-                   return source->Clip == wanted && source->IsPlaying();
-               });
-    }
 };
 
 }  // namespace Testing

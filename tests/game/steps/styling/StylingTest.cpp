@@ -25,17 +25,6 @@ using StylingPlay::WearLook;
 
 class StylingTest : public StylingVisit {
 protected:
-    /// Whether a sound source of the salon plays that clip now.
-    static bool Plays(Code::ClipType clip) {
-        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
-        const auto wanted = audio.GetClip(clip);
-        const auto sources =
-            audio.Root()->GetComponentsInChildren<Engine::AudioSource>(Engine::Search::IncludeInactive);
-        return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
-                   return source->Clip == wanted && source->IsPlaying();
-               });
-    }
-
     int Record(const Code::Fsm_BaseBeautyPropNode& node) const {
         const auto found = Progress().aloneRecord.find(node.ID());
         return found == Progress().aloneRecord.end() ? -1 : found->second;

@@ -1,0 +1,66 @@
+// The skin-care steps played by touch on phones of two shapes, drawn off screen: what the player must touch lies on
+// screen, clear of the bottom where the item list sits and of the top where the step bar does; and pictures of
+// each step before, during and after go to shots/steps/ beside the content, to be looked at.
+#include <gtest/gtest.h>
+
+#include "game/steps/skin/SkinVisit.h"
+#include "game/visit/PhoneShots.h"
+
+namespace Testing {
+namespace {
+
+using SkinShotsTest = PhoneShots<SkinVisit>;
+
+TEST_P(SkinShotsTest, TheFaceWashPlayedByTouch) {
+    StartSkin("Code.Fsm_FaceWash");
+    WaitForList();
+    Shoot("FaceWash-1-Before");
+    Screen().Tap(1);
+    Step();
+    Code::FaceWashProp& prop = SkinPlay::Bottles(*this);
+    ExpectClear(*prop.Holder, 0.3f, "the bottle");
+    for (const auto& tip : SkinPlay::Wash(*this).Tips) ExpectClear(tip->GetObject(), 0.3f, tip->GetObject().Name());
+    SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[0]->GetObject());
+    SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[1]->GetObject());
+    Shoot("FaceWash-2-Squeezing");
+    SkinPlay::SqueezeTheRest(*this);
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanRub(*this); }, 2));
+    Finger finger = SkinPlay::FingerOn(*this);
+    finger.Down({0, -1, 0});
+    StepSeconds(prop.PressDuration * 0.6f);
+    Shoot("FaceWash-3-Rubbing");
+    StepSeconds(prop.PressDuration * 0.5f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanWipe(*this); }, 2));
+    ExpectClear(*prop.Trigger, 0.5f, "the sponge");
+    SkinPlay::Wipe(*this, finger, 5);
+    Shoot("FaceWash-4-Wiping");
+    SkinPlay::Wipe(*this, finger);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 2));
+    StepSeconds(0.6f);
+    Shoot("FaceWash-5-After");
+}
+
+TEST_P(SkinShotsTest, TheCleansingPlayedByTouch) {
+    StartSkin("Code.Fsm_FaceClean");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Pad(*this).Water->IsActiveSelf(); }, 2));
+    Shoot("FaceClean-1-Before");
+    StepSeconds(1.8f);
+    Shoot("FaceClean-2-Spraying");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanClean(*this); }, 3));
+    ExpectClear(*SkinPlay::Pad(*this).Holder, 0.5f, "the pad");
+    Finger finger = SkinPlay::FingerOn(*this);
+    SkinPlay::Circle(*this, finger, {2.0f, -1.9f, 0}, SkinPlay::Pad(*this).CleanDuration * 0.55f);
+    Shoot("FaceClean-3-Rubbing");
+    SkinPlay::Circle(*this, finger, {-2.0f, -1.9f, 0}, SkinPlay::Pad(*this).CleanDuration * 0.5f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 2));
+    StepSeconds(0.6f);
+    Shoot("FaceClean-4-After");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, Phones(), PhoneName);
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,40 @@
+// The skin-care steps' playbooks on the game's salon: looking at the scene as the player does and touching it
+// through the hand alone, each finishes its step. The item pick, which the player's own rule makes from the list,
+// is made here by the stand-in screen.
+#include <gtest/gtest.h>
+
+#include "autoplay/playbooks/FaceCleanPlaybook.h"
+#include "autoplay/playbooks/FaceWashPlaybook.h"
+#include "game/steps/skin/SkinVisit.h"
+#include "tools/autoplay/PlaybookRun.h"
+
+namespace Testing {
+namespace {
+
+using SkinPlaybooksTest = SkinVisit;
+
+/// The player's rule for the list: the item, once the list shows.
+std::function<void()> Pick(SkinVisit& t, int item) {
+    return [&t, item, picked = false]() mutable {
+        if (!picked && t.Screen().Strategy) {
+            t.Screen().Tap(item);
+            picked = true;
+        }
+    };
+}
+
+TEST_F(SkinPlaybooksTest, TheFaceWashIsPlayedByTouchAlone) {
+    StartSkin("Code.Fsm_FaceWash");
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FaceWashPlaybook>(*this, 60, Pick(*this, 2)))
+        << "the face wash was not finished";
+    EXPECT_EQ(SkinPlay::WashLook(*this), "acne 0.50");
+}
+
+TEST_F(SkinPlaybooksTest, TheCleansingIsPlayedByTouchAlone) {
+    StartSkin("Code.Fsm_FaceClean");
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FaceCleanPlaybook>(*this, 30)) << "the cleansing was not finished";
+    EXPECT_EQ(SkinPlay::CleanLook(*this), "clean");
+}
+
+}  // namespace
+}  // namespace Testing
