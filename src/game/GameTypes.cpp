@@ -1,11 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "core/CoreTypes.h"
 #include "engine/base/TypeBuilder.h"
 #include "game/Init.h"
 #include "game/config/ABTesting.h"
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
+#include "game/painting/CustomSprites.h"
 #include "game/painting/DotLine.h"
+#include "game/painting/MaskEraser.h"
+#include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/painting/SplineRender.h"
 #include "game/screens/AdPrompt.h"
@@ -34,7 +38,10 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
+#include "game/steps/makeup/FaceBase.h"
+#include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceWash.h"
@@ -53,6 +60,8 @@ namespace Code {
 
 void RegisterTypes() {
     using Engine::Types::Add;
+    // The game's content holds the framework's components too (the contact relays on the guests' faces).
+    Core::RegisterTypes();
     Add<Code::Init>();
     Add<Code::BaseStepData>();
     Add<Code::BaseBeautyProp>();
@@ -76,6 +85,9 @@ void RegisterTypes() {
     Add<Code::DotLine>();
     Add<Code::SplineRender>();
     Add<Code::TriggerGroup>();
+    Add<Code::MaskFiller>();
+    Add<Code::MaskEraser>();
+    Add<Code::CustomSprites>();
     Add<Code::RewardEffectItem>();
     Add<Code::RewardEffectMoveController>();
     Add<Code::UIGoldController>();
@@ -87,6 +99,15 @@ void RegisterTypes() {
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
+    Add<Code::EyeBrowDrawingData>();
+    Add<Code::EyeBrowDrawingProp>();
+    Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::FaceBaseData>();
+    Add<Code::FaceBaseProp>();
+    Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceBlushData>();
+    Add<Code::FaceBlushProp>();
+    Add<Code::Fsm_FaceBlush>();
     Add<::RedDot>();
     Add<Code::UIBtnSetting>();
     Add<Code::ToggleController>();

@@ -28,6 +28,13 @@ glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
 
 }  // namespace
 
+Ref<Pixels2Draw> Pixels2Draw::On(const Ref<SpriteRenderer>& display) {
+    if (!display) return nullptr;
+    SceneObject& object = display->GetObject();
+    if (const Ref<Pixels2Draw> painter = object.GetComponent<Pixels2Draw>()) return painter;
+    return object.AddComponent<Pixels2Draw>();
+}
+
 bool Pixels2Draw::Initialize(Ref<SpriteRenderer> paper, Ref<SceneObject> brush, float brushSize,
                              std::function<void()> completeCallback, float completePercent, bool draw) {
     const std::shared_ptr<PixelTexture> source = PaintSurface::ReadableTexture(paper.Get());

@@ -25,6 +25,9 @@ namespace Code {
 
 class Pixels2Draw final : public Component {
 public:
+    /// The painter on the display's object, added when it has none; none for no display.
+    static Ref<Pixels2Draw> On(const Ref<SpriteRenderer>& display);
+
     /// A brush move longer than this (texels squared) gets stamps between its ends.
     static constexpr float MIN_DISTANCE_SQUARED = 1.0f;
     /// Stamps between the ends of a move lie at most this share of the brush radius apart.

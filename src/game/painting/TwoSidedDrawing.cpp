@@ -43,7 +43,7 @@ void TwoSidedDrawing::BeginSide(int index) {
     _canDraw = false;
     const bool started = side.Painter && side.Painter->Initialize(_tool.Tip, _tool.Radius,
                                                                   _scope->Bind([this, index] { SideDrawn(index); }),
-                                                                  _settings.CompletePercent, true);
+                                                                  _settings.CompletePercent, !_settings.Erase);
     if (!started) {
         // The look cannot be drawn (no paper, or not readable): the step waits for another choice.
         _current = -1;
@@ -78,8 +78,15 @@ void TwoSidedDrawing::SideDrawn(int index) {
     if (side.Tips) side.Tips->SetActive(false);
     HideGhost(side.Ghost);
     if (_ghostFade.IsActive()) _ghostFade.Kill();
-    // The finished look in place of the painted copy: the same picture, whole.
-    if (side.Painter && side.Painter->Paper()) side.Painter->Paper()->SetSprite(side.Painter->Paint());
+    if (side.Painter && side.Painter->Paper()) {
+        if (_settings.Erase) {
+            // What is left of the layer goes; the painter's copy keeps the trimming for a later entry.
+            side.Painter->Paper()->GetObject().SetActive(false);
+        } else {
+            // The finished look in place of the painted copy: the same picture, whole.
+            side.Painter->Paper()->SetSprite(side.Painter->Paint());
+        }
+    }
     if (index == R) {
         BeginSide(L);
         return;
@@ -111,8 +118,9 @@ void TwoSidedDrawing::Update(StepSound& sound, Scope& entry) {
     const Pixels2Draw* painter = _current >= 0 ? _sides[_current].Painter.Get() : nullptr;
     if (painter && painter->PerDrawing()) {
         sound.Play(_settings.Sound, true);
+        if (OnWorking) OnWorking(true);
     } else {
-        sound.PauseAfter(RestDelay, nullptr, entry);
+        sound.PauseAfter(RestDelay, OnWorking ? std::function<void()>([this] { OnWorking(false); }) : nullptr, entry);
     }
     UpdateGhost();
 }

@@ -1,10 +1,11 @@
 /// The pattern of the steps that draw a look on both sides of the face with a finger-held tool (eyeliner, brows,
 /// shadow, lips): the right side of the screen (R, +x) first, then the left (L). Each side is a painter in draw
-/// mode over the side's display: the look starts hidden and shows where the tool's tip passes. For each side the
-/// camera moves to the side and the tool waits at a spot of its own; hint marks show while the side can be drawn, and
-/// a ghost of the look pulses when the finger has rested a while. When a side is drawn, its finished sprite replaces
-/// the painted copy; when both are, the camera goes back to the overview (once the finger is lifted, if asked) and
-/// the step is told.
+/// mode over the side's display: the look starts hidden and shows where the tool's tip passes. In erase mode (the
+/// brow trimming) the side's layer starts whole, is wiped away under the tip, and goes once the side is done. For each
+/// side the camera moves to the side and the tool waits at a spot of its own; hint marks show while the side can be
+/// drawn, and a ghost of the look pulses when the finger has rested a while. When a side is drawn, its finished sprite
+/// replaces the painted copy; when both are, the camera goes back to the overview (once the finger is lifted, if asked)
+/// and the step is told.
 ///
 /// A step holds one, starts it for each choice in the choice's scope, lets the tool follow the finger while
 /// `CanDraw`, and calls `Update` every frame. Main thread only.
@@ -66,12 +67,17 @@ public:
         bool WaitForFingerUp = true;
         /// Plays while texels are being revealed.
         ClipType Sound = ClipType::None;
+        /// The painters wipe their layers away instead of revealing them; a side done is hidden, as it was left.
+        bool Erase = false;
     };
 
     /// When a side can be drawn (the camera has arrived), with the side.
     std::function<void(int side)> OnSideReady;
     /// When both sides are drawn, before the camera goes home.
     std::function<void()> OnDrawn;
+    /// With true in each frame that follows a pass that changed texels, and with false once the tool has rested
+    /// `RestDelay` after that (a brush's animation, a trimming effect).
+    std::function<void(bool working)> OnWorking;
 
     /// Starts over with the R side; its work runs in `scope` and ends with it, and `done` runs when the camera is
     /// back at `overview`. Whatever an earlier start had under way should have ended with its scope. A side whose

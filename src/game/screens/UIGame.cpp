@@ -264,6 +264,14 @@ void UIGame::ShowGameCompleteButton() {
     Show(Btn_GameComplete, true);
 }
 
+void UIGame::HideCompleteButtons() {
+    isComplete = false;
+    Show(Btn_Next, false);
+    Show(Btn_StepComplete, false);
+    Show(Btn_GameComplete, false);
+    Show(Btn_Last, false);
+}
+
 void UIGame::ShowHomeButton(bool show) {
     _btnHome->GetObject().SetActive(show);
 }

@@ -60,6 +60,7 @@ public:
     void ShowHalfStepCompleteButton(bool isShowLastButton) override;
     void ShowFullStepCompleteButton(bool isShowLastButton) override;
     void ShowGameCompleteButton() override;
+    void HideCompleteButtons() override;
     void ShowHomeButton(bool show) override;
 
     /// Null until the layout is loaded.

@@ -242,6 +242,11 @@ void Fsm_BaseBeautyPropNode::OnStepRestore() {
 
 // Completion.
 
+void Fsm_BaseBeautyPropNode::Reopen() {
+    if (!_entered || !std::exchange(_wait, false)) return;
+    _controller->NodeReopened();
+}
+
 void Fsm_BaseBeautyPropNode::AwaitComplete() {
     if (!_entered) return;
     _wait = true;

@@ -90,6 +90,10 @@ public:
     /// next, step-complete or game-complete button (only once for a step that was left finished). Nothing when the
     /// step is not entered.
     void AwaitComplete();
+    /// The work is to be done again: a pick that starts over after the step reported done. The driver takes back
+    /// its next or complete button until `AwaitComplete` comes again. Nothing when the step is not entered or has
+    /// not reported in this entry.
+    void Reopen();
 
 protected:
     Fsm_BaseBeautyPropNode() = default;

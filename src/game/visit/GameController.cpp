@@ -334,6 +334,10 @@ void GameController::GameComplete() {
     if (IGameScreen* screen = Screen()) screen->ShowGameCompleteButton();
 }
 
+void GameController::NodeReopened() {
+    if (IGameScreen* screen = Screen()) screen->HideCompleteButtons();
+}
+
 int GameController::CompleteStage() {
     Fsm_BaseBeautyPropNode* node = _currentStep;
     const bool isStageEnd = node && node == CurrentPropNode() &&

@@ -101,6 +101,8 @@ public:
     void NodeComplete();
     /// The last step has done its work.
     void GameComplete();
+    /// The current step has work to do again after it reported done: the screen takes back what it offered.
+    void NodeReopened();
     /// Commits the stage whose last step is done, at once: the step is left finished and its choice recorded, the
     /// stage's gold is paid, the cursor moves to the next stage, and the progress and the gold are saved. Gives the
     /// gold paid. Refused (0, with an error line) unless the current step is the done last step of a stage that is

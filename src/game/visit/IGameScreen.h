@@ -25,6 +25,9 @@ public:
     virtual void ShowFullStepCompleteButton(bool isShowLastButton) = 0;
     /// The visit's last step is done: the game-complete button.
     virtual void ShowGameCompleteButton() = 0;
+    /// The current step is not done after all (it started over): the next, step-complete, game-complete and back
+    /// buttons go.
+    virtual void HideCompleteButtons() = 0;
     /// The home button, hidden while the salon talk runs.
     virtual void ShowHomeButton(bool show) = 0;
 };

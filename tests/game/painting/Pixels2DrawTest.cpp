@@ -11,8 +11,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/managers/InputManager.h"
+#include "game/painting/PaperTest.h"
 #include "game/painting/Pixels2Draw.h"
-#include "support/EngineTest.h"
 
 namespace Testing {
 namespace {
@@ -33,25 +33,9 @@ constexpr Color32 Red{255, 0, 0, 255};
 constexpr Color32 Black{0, 0, 0, 255};
 constexpr Color32 Clear{0, 0, 0, 0};
 
-class Pixels2DrawTest : public EngineTest {
+class Pixels2DrawTest : public PaperTest {
 protected:
     Pixels2DrawTest() { InputManager::Instance().SetIsTouch(true); }
-
-    /// A paper whose texel (x, y) is `colour(x, y)`. One texel is one world unit and the pivot is the bottom-left
-    /// corner, at the origin, so that a brush at (x, y) is over texel (x, y).
-    SpriteRenderer& AddPaper(Vec2i size, const std::function<Color32(int x, int y)>& colour) {
-        std::vector<Color32> pixels;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) pixels.push_back(colour(x, y));
-        }
-        source = std::make_shared<PixelTexture>(size, std::move(pixels));
-        auto& paper = SceneObject::Create("Paper").AddComponent<SpriteRenderer>();
-        paper.SetSprite(std::make_shared<Sprite>(source, Rect{0, 0, float(size.x), float(size.y)}, Vec2(0), 1));
-        return paper;
-    }
-    SpriteRenderer& AddPaper(Vec2i size, Color32 colour) {
-        return AddPaper(size, [colour](int, int) { return colour; });
-    }
 
     /// The painter on the paper's object; `brushSize` is in texels here.
     Pixels2Draw& Start(SpriteRenderer& paper, float brushSize, float completePercent, bool draw) {
@@ -61,31 +45,6 @@ protected:
         return painter;
     }
 
-    /// Puts the brush over a texel point and lets a frame pass.
-    void PaintAt(Vec2 point) {
-        brush.GetTransform().SetPosition(Vec3(point, 0));
-        Step();
-    }
-
-    /// What the paper shows of columns x0..x1 and rows y0..y1, top row first: '#' where a texel has alpha, '.'
-    /// where it is clear.
-    static std::vector<std::string> Picture(const SpriteRenderer& paper, int x0, int y0, int x1, int y1) {
-        const auto& texture = dynamic_cast<const PixelTexture&>(*paper.GetSprite()->GetTexture());
-        std::vector<std::string> rows;
-        for (int y = y1; y >= y0; --y) {
-            std::string row;
-            for (int x = x0; x <= x1; ++x) row += texture.GetPixel(x, y).a ? '#' : '.';
-            rows.push_back(row);
-        }
-        return rows;
-    }
-
-    static Color32 Shown(const SpriteRenderer& paper, int x, int y) {
-        return dynamic_cast<const PixelTexture&>(*paper.GetSprite()->GetTexture()).GetPixel(x, y);
-    }
-
-    std::shared_ptr<PixelTexture> source;
-    SceneObject& brush = SceneObject::Create("Brush");
     int completions = 0;
 };
 

@@ -282,6 +282,46 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
     {
+        // As the eyeliner's, its picks report nothing until the brows are drawn; its own tests pick again.
+        .Name = "EyeBrowDrawing",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowDrawing"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishBrows(t, 0); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::DrawBrow(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::BrowLook(t); },
+    },
+    {
+        // Its picks report nothing until the blush is brushed on, so the table's choice cases are its own tests'.
+        .Name = "FaceBlush",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBlush"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishBlush(t, 1); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(2);
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrushBlush(t); }, 3));
+                MakeupPlay::Brush(t, 2, {2, -2.1f});
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
+    },
+    {
+        .Name = "FaceBase",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceBase"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishFoundation(t); },
+        .Midway =
+            [](StepTable& t) {
+                MakeupPlay::Squeeze(t, 2);
+                t.StepSeconds(1);  // the squeeze's own sound has ended
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::FoundationLook(t); },
+    },
+    {
         // Each pick reports the step done at once, so the table's case of a pick made again midway is the step's
         // own test (StylingTest).
         .Name = "Hair",

@@ -92,6 +92,10 @@ public:
         Calls.emplace_back("GameComplete");
         Offered = Calls.back();
     }
+    void HideCompleteButtons() override {
+        Calls.emplace_back("Hide");
+        Offered.clear();
+    }
     void ShowHomeButton(bool show) override { HomeButton = show; }
 
     /// What the steps sent.

@@ -3,7 +3,10 @@
 // here by the stand-in screen.
 #include <gtest/gtest.h>
 
+#include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
@@ -29,6 +32,36 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     })) << "the eyeliner was not finished";
     EXPECT_TRUE(picked);
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
+}
+
+TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(*this, 30, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the brows were not drawn";
+    EXPECT_EQ(MakeupPlay::BrowLook(*this), "L Image_g1_EyebrowDrawingL_4, R Image_g1_EyebrowDrawingR_4");
+}
+
+TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBlush"});
+    bool picked = false;
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(*this, 20, [&] {
+        if (!picked && Screen().Strategy) {
+            Screen().Tap(4);
+            picked = true;
+        }
+    })) << "the blush was not finished";
+    EXPECT_EQ(MakeupPlay::BlushLook(*this), "Image_g1_FaceBlush_4 1.00");
+}
+
+TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(*this, 30)) << "the foundation was not finished";
+    EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
 }
 
 }  // namespace

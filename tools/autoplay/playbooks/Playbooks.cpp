@@ -1,8 +1,11 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
+#include "autoplay/playbooks/BlushPlaybook.h"
+#include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
 #include "autoplay/playbooks/FaceWashPlaybook.h"
+#include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
@@ -12,6 +15,9 @@ namespace Autoplay {
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<BrowPencilPlaybook>();
+    Playbooks::Add<BlushPlaybook>();
+    Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
     Playbooks::Add<FaceWashPlaybook>();

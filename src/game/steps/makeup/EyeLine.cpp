@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/base/TypeBuilder.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "game/config/AssetPath.h"
 #include "game/config/ClipType.h"
 #include "game/config/ConstantPool.h"
@@ -29,13 +28,6 @@ void EyeLineData::Reflect(TypeBuilder<EyeLineData>& type) {
         .Field("Tips_L", &EyeLineData::Tips_L)
         .Field("Tips_R", &EyeLineData::Tips_R)
         .Field("CompletePercent", &EyeLineData::CompletePercent);
-}
-
-Ref<Pixels2Draw> EyeLineData::PainterOf(const Ref<SpriteRenderer>& display) {
-    if (!display) return nullptr;
-    SceneObject& object = display->GetObject();
-    if (const Ref<Pixels2Draw> painter = object.GetComponent<Pixels2Draw>()) return painter;
-    return object.AddComponent<Pixels2Draw>();
 }
 
 void EyeLineData::SetUp() {
@@ -88,21 +80,7 @@ void EyeLineData::ShowFinished(const std::shared_ptr<Sprite>& left, const std::s
 }
 
 void EyeLineProp::Reflect(TypeBuilder<EyeLineProp>& type) {
-    type.Base<BaseBeautyProp>()
-        .Field("Holder", &EyeLineProp::Holder)
-        .Field("Trigger", &EyeLineProp::Trigger)
-        .Field("TriggerSize", &EyeLineProp::TriggerSize)
-        .Field("NotTouchTime", &EyeLineProp::NotTouchTime);
-}
-
-void EyeLineProp::Init() {
-    if (Trigger) {
-        if (const Ref<CircleCollider2D> circle = Trigger->GetComponent<CircleCollider2D>()) {
-            TriggerSize = circle->Radius();
-        }
-    }
-    if (Holder) Holder->SetActive(false);
-    BaseBeautyProp::Init();
+    type.Base<PaintTool>().Field("NotTouchTime", &EyeLineProp::NotTouchTime);
 }
 
 void Fsm_EyeLine::Reflect(TypeBuilder<Fsm_EyeLine>& type) {

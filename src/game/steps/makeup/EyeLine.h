@@ -12,9 +12,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Code.h"
+#include "game/painting/PaintTool.h"
 #include "game/painting/Pixels2Draw.h"
 #include "game/painting/TwoSidedDrawing.h"
-#include "game/visit/BaseBeautyProp.h"
 #include "game/visit/BaseStepData.h"
 #include "game/visit/Step.h"
 
@@ -45,8 +45,8 @@ public:
     float CompletePercent = 0.75f;
 
     /// The painters on the liners (added when missing).
-    Ref<Pixels2Draw> Pixels_L() { return PainterOf(EyeLine_L); }
-    Ref<Pixels2Draw> Pixels_R() { return PainterOf(EyeLine_R); }
+    Ref<Pixels2Draw> Pixels_L() { return Pixels2Draw::On(EyeLine_L); }
+    Ref<Pixels2Draw> Pixels_R() { return Pixels2Draw::On(EyeLine_R); }
 
     void Init() override;
     void ResetData() override { SetUp(); }
@@ -63,27 +63,17 @@ protected:
     void OnDisable() override;
 
 private:
-    static Ref<Pixels2Draw> PainterOf(const Ref<SpriteRenderer>& display);
     static void SetSprite(const Ref<SpriteRenderer>& display, const Ref<SpriteRenderer>& ghost,
                           const std::shared_ptr<Sprite>& sprite);
 };
 
 /// The liquid-liner pen: it follows the finger by its felt tip, which draws.
-class EyeLineProp final : public BaseBeautyProp {
+class EyeLineProp final : public PaintTool {
 public:
     static void Reflect(TypeBuilder<EyeLineProp>& type);
 
-    /// The pen, which follows the finger.
-    Ref<SceneObject> Holder;
-    /// The felt tip: the brush centre, with a circle trigger whose radius is the brush's.
-    Ref<SceneObject> Trigger;
-    /// The brush radius in world units; taken from the trigger by `Init`.
-    float TriggerSize = 0.1f;
     /// Seconds without a finger after which the ghost pulses.
     float NotTouchTime = 5;
-
-    /// Takes the brush radius from the trigger and hides the pen; then the tool is shown.
-    void Init() override;
 };
 
 /// Draws the chosen liner along both eyes, right then left.

@@ -10,6 +10,7 @@ namespace Testing {
 namespace {
 
 using Code::TwoSidedDrawing;
+using Engine::Vec3;
 
 using MakeupShotsTest = PhoneShots<MakeupVisit>;
 
@@ -50,6 +51,96 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     finger.Up();
     ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
     Shoot("EyeLiner-4-After");
+}
+
+TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
+    StartSteps({"Code.Fsm_EyeBrowDrawing"});
+    WaitForList();
+    Shoot("EyeBrows-0-Dots");
+    Screen().Tap(0);
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::R); }, 3));
+    Shoot("EyeBrows-1-Before");
+    Code::EyeBrowDrawingData& data = MakeupPlay::Brows(*this);
+    ExpectClear(BoundsOf(*data.EyeBrowR), "the right brow");
+    ExpectClear({data.HolderPos_R.x - 0.1f, data.HolderPos_R.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, right");
+    Finger finger = MakeupPlay::FingerOn(*this);
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R, 2);
+    Shoot("EyeBrows-2-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanDrawBrow(*this, TwoSidedDrawing::L); }, 3));
+    ExpectClear(BoundsOf(*data.EyeBrowL), "the left brow");
+    ExpectClear({data.HolderPos_L.x - 0.1f, data.HolderPos_L.y - 0.1f, 0.2f, 0.2f}, "the pencil's lead, left");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L, 2);
+    Shoot("EyeBrows-3-During");
+    MakeupPlay::DrawBrow(*this, finger, TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("EyeBrows-4-After");
+}
+
+TEST_P(MakeupShotsTest, TheBlushPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceBlush"});
+    WaitForList();
+    Shoot("Blush-0-List");
+    Screen().Tap(0);
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushBlush(*this); }, 3));
+    Shoot("Blush-1-Before");
+    ExpectClear(BoundsOf(*MakeupPlay::Blush(*this).Tips->GetComponent<Engine::SpriteRenderer>()),
+                "the rings over the cheeks");
+    ExpectClear(BoundsOf(*MakeupPlay::Blush(*this).FaceBlush), "the blush");
+    MakeupPlay::Brush(*this, 2.5f, {2, -2.1f});
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down({2, -2.1f, 0});
+    finger.MoveTo({2.1f, -2.15f, 0});
+    Shoot("Blush-2-During");
+    finger.Up();
+    MakeupPlay::Brush(*this, 3, {2, -2.1f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Blush-3-After");
+    // Every look, finished, for the eye.
+    for (int item = 1; item < 6; ++item) {
+        Screen().Tap(item);
+        ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushBlush(*this); }, 3));
+        MakeupPlay::Brush(*this, 5.2f, {2, -2.1f});
+        StepSeconds(0.6f);
+        Shoot(fmt::format("Blush-4-Look{}", item));
+    }
+}
+
+TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceBase"});
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::SpotWaits(*this, 0); }, 4));
+    StepSeconds(1);
+    Shoot("Foundation-1-Before");
+    Code::FaceBaseData& data = MakeupPlay::Foundation(*this);
+    for (const auto& spot : data.Triggers) {
+        ExpectClear(BoundsOf(*spot->GetObject().Find("Mark")->template GetComponent<Engine::SpriteRenderer>()),
+                    "a squeeze spot");
+    }
+    const Code::FaceBaseProp& prop = *Controller().Props().Get<Code::FaceBaseProp>();
+    const Vec3 bottle = prop.LiquidFoundationBottle->GetTransform().Position();
+    ExpectClear({bottle.x - 0.1f, bottle.y - 0.1f, 0.2f, 0.2f}, "the bottle's nozzle");
+    MakeupPlay::Squeeze(*this, 0);
+    MakeupPlay::Squeeze(*this, 1);
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down(data.Triggers[2]->GetTransform().Position());
+    StepSeconds(Code::Fsm_FaceBase::SqueezeWait + 0.25f);  // the bottle comes once free, and squeezes
+    Shoot("Foundation-2-Squeeze");
+    ASSERT_TRUE(StepUntil([&] { return prop.LiquidFoundationBall[2]->GetObject().IsActiveSelf(); }, 2));
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("Foundation-3-Drops");
+    MakeupPlay::Brush(*this, 2.5f, {0, -1.6f});
+    finger.Down({-1.2f, -1.8f, 0});
+    finger.MoveTo({-1.1f, -1.85f, 0});
+    Shoot("Foundation-4-Blending");
+    finger.Up();
+    MakeupPlay::Brush(*this, 2.8f, {0, -1.6f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Foundation-5-After");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, Phones(), PhoneName);

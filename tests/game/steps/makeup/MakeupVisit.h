@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "game/managers/GameAudioManager.h"
@@ -29,6 +31,23 @@ public:
         FinishFiller();
         ASSERT_EQ(Screen().Offered, "Next");
         Screen().Next();
+    }
+
+    /// The flight and the filler are over, and the first of these steps (by class name) is entered; the filler and
+    /// they make up the first stage, each offering back into the one before.
+    void StartSteps(std::initializer_list<const char*> steps) {
+        std::vector<Node> stage{{Work<1>(), true}};
+        for (const char* step : steps) stage.push_back({Engine::Types::Find(step), true});
+        SetGuest({stage, {{Work<2>()}}});
+        StartAndFly();
+        FinishFiller();
+        ASSERT_EQ(Screen().Offered, "Next");
+        Screen().Next();
+    }
+
+    /// The list of a choice step, once its camera move is over.
+    void WaitForList() {
+        ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
     }
 
     void FinishFiller() { StepSeconds(1 + WorkStep<1>::WorkTime + 0.2f); }
