@@ -38,12 +38,14 @@
 #include "game/screens/UISetting.h"
 #include "game/screens/UIStepComplete.h"
 #include "game/screens/UIStory.h"
+#include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/skin/FaceClean.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceWash.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
@@ -96,6 +98,9 @@ void RegisterTypes() {
     Add<Code::FaceHighLightData>();
     Add<Code::FaceHighLightProp>();
     Add<Code::Fsm_FaceHighLight>();
+    Add<Code::FaceMaskData>();
+    Add<Code::FaceMaskProp>();
+    Add<Code::Fsm_FaceMask>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
@@ -126,6 +131,9 @@ void RegisterTypes() {
     Add<Code::FaceCleanData>();
     Add<Code::FaceCleanProp>();
     Add<Code::Fsm_FaceClean>();
+    Add<Code::EyeLashData>();
+    Add<Code::EyeLashProp>();
+    Add<Code::Fsm_EyeLash>();
     Add<Code::UIDialogueMessage>();
     Add<Code::UIDialogueOption>();
     Add<Code::UIDialogue>();

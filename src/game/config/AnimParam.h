@@ -18,6 +18,8 @@ struct AnimParam {
     static inline const int Acne_1_2 = Engine::ParameterId::HashOf("Acne_1_2");
     static inline const int Acne_2_1 = Engine::ParameterId::HashOf("Acne_2_1");
     static inline const int Acne_2_2 = Engine::ParameterId::HashOf("Acne_2_2");
+    /// Trigger of the face mask's jar, which opens.
+    static inline const int Play = Engine::ParameterId::HashOf("Play");
     /// Trigger of the nose strip.
     static inline const int Squeeze = Engine::ParameterId::HashOf("Squeeze");
     /// Flag of the face-wash hands.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClassId.h"
+#include "game/steps/eyes/EyesPlay.h"
 #include "game/steps/makeup/MakeupPlay.h"
 #include "game/steps/skin/SkinPlay.h"
 #include "game/steps/styling/StylingPlay.h"
@@ -344,6 +345,31 @@ const StepRow Rows[] = {
                 t.Screen().Tap(1);
             },
         .Look = [](StepTable& t) { return StylingPlay::WearLook(t); },
+    },
+    {
+        // Its picks report nothing until all four placements are on, so the table's choice cases are its own tests'.
+        .Name = "EyeLash",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeLash"); },
+        .Finish = [](StepTable& t) { EyesPlay::FinishEyeLash(t, 2); },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(1);
+                EyesPlay::DragLash(t, 0);  // and left while the tweezers set the strip on
+            },
+        .Look = [](StepTable& t) { return EyesPlay::EyeLashLook(t); },
+    },
+    {
+        .Name = "FaceMask",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceMask"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishFaceMask(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = SkinPlay::FingerOn(t);
+                SkinPlay::Smear(t, finger, 3);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
     },
     {
         .Name = "FaceWash",

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/events/EventGroup.h"
 #include "core/events/EventManager.h"
 #include "core/resources/ContentFixture.h"
 #include "core/storage/StorageManager.h"
-#include "desktop/AllTypes.h"
 #include "desktop/sdk/SdkStandIns.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Environment.h"
@@ -207,8 +207,9 @@ protected:
 
     VisitFixture() {
         static const bool registered = [] {
-            // The framework's too: the guest's rig holds its contact relays.
-            Desktop::RegisterAllTypes();
+            // The rig and the rack carry the framework's components too (the contact relays).
+            Core::RegisterTypes();
+            Code::RegisterTypes();
             Engine::Types::Add<ScreenStandIn>();
             RegisterSteps(std::make_integer_sequence<int, 6>{});
             return true;
@@ -289,14 +290,6 @@ protected:
         return Guest().Get<StepLook<N>>()->Look;
     }
 
-    /// Sound sources handed out by `RequestSoundSource` and not given back: those under the audio manager's root
-    /// that are neither the music, the template, idle in the pool nor playing a one-shot.
-    static int LentSources() {
-        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
-        return audio.Root()->ChildCount() - 2 - static_cast<int>(audio.CountIdle()) -
-               static_cast<int>(audio.CountTracked());
-    }
-
     /// Whether a sound source of the salon plays that clip now.
     static bool Plays(Code::ClipType clip) {
         const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
@@ -306,6 +299,14 @@ protected:
         return wanted && std::ranges::any_of(sources, [&](const Engine::Ref<Engine::AudioSource>& source) {
                    return source->Clip == wanted && source->IsPlaying();
                });
+    }
+
+    /// Sound sources handed out by `RequestSoundSource` and not given back: those under the audio manager's root
+    /// that are neither the music, the template, idle in the pool nor playing a one-shot.
+    static int LentSources() {
+        const Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+        return audio.Root()->ChildCount() - 2 - static_cast<int>(audio.CountIdle()) -
+               static_cast<int>(audio.CountTracked());
     }
 
     Code::GuestState& Progress() const { return *Controller().GuestState(); }

@@ -14,16 +14,22 @@
 namespace Testing {
 namespace {
 
-using MakeupPlaybooksTest = MakeupVisit;
+class MakeupPlaybooksTest : public MakeupVisit {
+protected:
+    template <class P>
+    bool PlayUntilDone(float seconds, const std::function<void()>& otherwise = nullptr) {
+        return Testing::PlayUntilDone<P>(*this, seconds, otherwise);
+    }
+};
 
 TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     StartMakeup();
-    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(*this, 20)) << "the highlighter was not finished";
+    ASSERT_TRUE(PlayUntilDone<Autoplay::HighlighterPlaybook>(20)) << "the highlighter was not finished";
     EXPECT_EQ(MakeupPlay::HighLightLook(*this), "1.00");
     Screen().Next();
 
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(*this, 30, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeLinerPlaybook>(30, [&] {
         // The player's rule: a cell of the list, once it shows.
         if (!picked && Screen().Strategy) {
             Screen().Tap(5);
@@ -37,7 +43,7 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
 TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_EyeBrowDrawing"});
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(*this, 30, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BrowPencilPlaybook>(30, [&] {
         if (!picked && Screen().Strategy) {
             Screen().Tap(4);
             picked = true;
@@ -49,7 +55,7 @@ TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
 TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_FaceBlush"});
     bool picked = false;
-    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(*this, 20, [&] {
+    ASSERT_TRUE(PlayUntilDone<Autoplay::BlushPlaybook>(20, [&] {
         if (!picked && Screen().Strategy) {
             Screen().Tap(4);
             picked = true;
@@ -60,7 +66,7 @@ TEST_F(MakeupPlaybooksTest, TheBlushIsPlayedByTouchAlone) {
 
 TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_FaceBase"});
-    ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(*this, 30)) << "the foundation was not finished";
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(30)) << "the foundation was not finished";
     EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
 }
 

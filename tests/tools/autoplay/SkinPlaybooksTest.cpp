@@ -1,9 +1,11 @@
 // The skin-care steps' playbooks on the game's salon: looking at the scene as the player does and touching it
-// through the hand alone, each finishes its step. The item pick, which the player's own rule makes from the list,
-// is made here by the stand-in screen.
+// through the hand alone, each finishes its step.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
+#include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "game/steps/skin/SkinVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
@@ -23,15 +25,22 @@ std::function<void()> Pick(SkinVisit& t, int item) {
     };
 }
 
+TEST_F(SkinPlaybooksTest, TheFaceMaskIsSmearedOnAndPeeledByTouchAlone) {
+    StartSkin({"Code.Fsm_FaceMask"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FaceMaskPlaybook>(*this, 40)) << "the face mask was not finished";
+    StepSeconds(1);
+    EXPECT_EQ(SkinPlay::FaceMaskLook(*this), "smooth, clear");
+}
+
 TEST_F(SkinPlaybooksTest, TheFaceWashIsPlayedByTouchAlone) {
-    StartSkin("Code.Fsm_FaceWash");
+    StartSkin({"Code.Fsm_FaceWash"});
     ASSERT_TRUE(PlayUntilDone<Autoplay::FaceWashPlaybook>(*this, 60, Pick(*this, 2)))
         << "the face wash was not finished";
     EXPECT_EQ(SkinPlay::WashLook(*this), "acne 0.50");
 }
 
 TEST_F(SkinPlaybooksTest, TheCleansingIsPlayedByTouchAlone) {
-    StartSkin("Code.Fsm_FaceClean");
+    StartSkin({"Code.Fsm_FaceClean"});
     ASSERT_TRUE(PlayUntilDone<Autoplay::FaceCleanPlaybook>(*this, 30)) << "the cleansing was not finished";
     EXPECT_EQ(SkinPlay::CleanLook(*this), "clean");
 }

@@ -2,8 +2,10 @@
 #include "autoplay/Playbook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
+#include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
@@ -20,6 +22,8 @@ void RegisterPlaybooks() {
     Playbooks::Add<FoundationPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<EyeLashPlaybook>();
+    Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<FaceWashPlaybook>();
     Playbooks::Add<FaceCleanPlaybook>();
 }

@@ -3,16 +3,19 @@
 // each step before, during and after go to shots/steps/ beside the content, to be looked at.
 #include <gtest/gtest.h>
 
+#include "game/steps/StepShots.h"
 #include "game/steps/makeup/MakeupVisit.h"
-#include "game/visit/PhoneShots.h"
 
 namespace Testing {
 namespace {
 
 using Code::TwoSidedDrawing;
+using Engine::Rect;
+using Engine::Vec2;
+using Engine::Vec2i;
 using Engine::Vec3;
 
-using MakeupShotsTest = PhoneShots<MakeupVisit>;
+using MakeupShotsTest = StepShots<MakeupVisit>;
 
 TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     StartMakeup();
@@ -143,7 +146,7 @@ TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
     Shoot("Foundation-5-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, Phones(), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing

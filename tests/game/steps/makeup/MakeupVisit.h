@@ -2,12 +2,9 @@
 /// then the eyeliner, with back allowed all along; another filler makes up the second stage.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "game/managers/GameAudioManager.h"
 #include "game/steps/makeup/MakeupPlay.h"
 #include "game/visit/VisitFixture.h"
 

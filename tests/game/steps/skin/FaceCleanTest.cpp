@@ -16,7 +16,7 @@ class FaceCleanTest : public SkinVisit {
 protected:
     void SetUp() override {
         SkinVisit::SetUp();
-        StartSkin("Code.Fsm_FaceClean");
+        StartSkin({"Code.Fsm_FaceClean"});
     }
     Code::Fsm_FaceClean& Cleaner() const { return dynamic_cast<Code::Fsm_FaceClean&>(Tested()); }
     Code::FaceCleanData& Data() { return SkinPlay::Clean(*this); }
@@ -88,7 +88,7 @@ TEST_F(FaceCleanTest, OnlyRubbingOverTheFaceCountsAndThePadTakesOnTheDirtStageBy
     SkinPlay::Circle(*this, finger, {2.0f, -1.9f, 0}, 1.6f);
     finger.Up();
     Step();
-    EXPECT_EQ(Screen().Offered, "StepComplete+Back");
+    EXPECT_EQ(Screen().Offered, "Next+Back");
     EXPECT_FALSE(Prop().Holder->IsActiveSelf());
     EXPECT_FALSE(Screen().Fingers[static_cast<int>(Code::EFingerPath::Loop)]);
     EXPECT_FALSE(Plays(ClipType::FaceSwell_Device));

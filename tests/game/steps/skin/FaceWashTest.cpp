@@ -17,7 +17,7 @@ class FaceWashTest : public SkinVisit {
 protected:
     void SetUp() override {
         SkinVisit::SetUp();
-        StartSkin("Code.Fsm_FaceWash");
+        StartSkin({"Code.Fsm_FaceWash"});
     }
     Code::Fsm_FaceWash& Washer() const { return dynamic_cast<Code::Fsm_FaceWash&>(Tested()); }
     Code::FaceWashData& Data() { return SkinPlay::Wash(*this); }
@@ -110,7 +110,7 @@ TEST_F(FaceWashTest, AFingerHeldAfterTheFoamIsGoneHoldsTheEndUntilItLifts) {
     EXPECT_TRUE(Screen().Offered.empty());
     finger.Up();
     Step(2);
-    EXPECT_EQ(Screen().Offered, "StepComplete+Back");
+    EXPECT_EQ(Screen().Offered, "Next+Back");
     EXPECT_TRUE(Guest().EyeController->IsOpen());
     EXPECT_FALSE(SkinPlay::CanWipe(*this));
     EXPECT_EQ(SkinPlay::WashLook(*this), "acne 0.50");

@@ -1,15 +1,19 @@
-/// How the tests play the skin-care steps, as a player would, with a finger on the salon's screen: squeeze cleanser
-/// on each spot, hold a finger down while the hands rub, wipe the foam off. `F` is a visit fixture with the salon's
-/// camera, the guest and the clock.
+/// How the tests play the skin-care steps, as a player would, with a finger on the salon's screen: smear the mask
+/// over the face and drag across the screen to peel it; squeeze cleanser on each spot, hold a finger down while the
+/// hands rub and wipe the foam off; rub the sprayed pad over the grime. `F` is a visit fixture with the salon's camera,
+/// the guest and the clock.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "game/steps/skin/FaceClean.h"
+#include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceWash.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
@@ -21,6 +25,84 @@ namespace Testing::SkinPlay {
 template <class F>
 Finger FingerOn(F& t) {
     return Finger(t.Controller().Camera(), [&t] { t.Step(); });
+}
+
+/// A drag across the middle of the screen, from left to right, a little longer than the peel needs, in `goes`
+/// strokes with the finger lifted between them; the finger ends up.
+template <class F>
+void DragToPeel(F& t, int goes = 1) {
+    const Engine::Vec2 screen(Engine::ScreenSize());
+    const float y = screen.y * 0.55f;
+    const float from = screen.x * 0.3f;
+    const float length = Code::PeelDrag::Distance() * 1.15f;
+    for (int go = 0; go < goes; ++go) {
+        const float start = from + length * static_cast<float>(go) / static_cast<float>(goes);
+        const float end = from + length * static_cast<float>(go + 1) / static_cast<float>(goes);
+        Engine::Service<Engine::Input>().InjectTouchDown(0, {start, y});
+        t.Step();
+        for (int frame = 1; frame <= 12; ++frame) {
+            Engine::Service<Engine::Input>().InjectTouchMove(0, {start + (end - start) * frame / 12.0f, y});
+            t.Step();
+        }
+        Engine::Service<Engine::Input>().InjectTouchUp(0, {end, y});
+        t.Step();
+    }
+}
+
+// The face mask.
+
+template <class F>
+Code::FaceMaskProp& Mask(F& t) {
+    return *t.Controller().Props().template Get<Code::FaceMaskProp>();
+}
+template <class F>
+Code::FaceMaskData& MaskData(F& t) {
+    return *t.Guest().template Get<Code::FaceMaskData>();
+}
+
+/// The applicator is in play: the hint over the face shows.
+template <class F>
+bool CanSmear(F& t) {
+    const auto& tips = MaskData(t).Tips;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Waits for the applicator, then sweeps it over the mask row after row until the mask is on, or `rows` rows are
+/// swept; the finger stays down.
+template <class F>
+void Smear(F& t, Finger& finger, int rows = 1000) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanSmear(t); }, 6)) << "the applicator never came";
+    const Engine::Rect bounds = Mask(t).MaskSprite->GetSprite()->LocalBounds();
+    const auto path = Finger::Sweep({bounds.x + 0.2f, bounds.y + 0.2f},
+                                    {bounds.x + bounds.width - 0.2f, bounds.y + bounds.height - 0.2f}, 0.55f);
+    for (std::size_t row = 0; row + 1 < path.size() && static_cast<int>(row / 2) < rows; ++row) {
+        finger.Stroke(std::span(path).subspan(row, 2), 0.12f);
+        if (!CanSmear(t)) return;
+    }
+}
+
+/// Smears the mask on, waits until it can be peeled, and peels it; waits for the step to report and the mask to be
+/// gone.
+template <class F>
+void FinishFaceMask(F& t) {
+    Finger finger = FingerOn(t);
+    Smear(t, finger);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !CanSmear(t); }, 1)) << "smearing never ended";
+    t.StepSeconds(0.6f);
+    DragToPeel(t);
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the step never reported done";
+    ASSERT_TRUE(t.StepUntil([&] { return !Mask(t).MaskSprite->GetObject().IsActiveSelf(); }, 2)) << "the mask stayed";
+}
+
+/// What the mask did to the face: the marks it takes away, and whether the mask still shows.
+template <class F>
+std::string FaceMaskLook(F& t) {
+    const auto shown = [](const auto& part) { return part && part->GetObject().IsActiveInHierarchy(); };
+    std::string look = shown(MaskData(t).Wrinkle) ? "lines" : "smooth";
+    look += shown(MaskData(t).AcneMark) ? ", spots" : ", clear";
+    if (shown(Mask(t).MaskSprite)) look += ", mask on";
+    return look;
 }
 
 // The face wash.

@@ -3,23 +3,56 @@
 // each step before, during and after go to shots/steps/ beside the content, to be looked at.
 #include <gtest/gtest.h>
 
+#include "game/steps/StepShots.h"
 #include "game/steps/skin/SkinVisit.h"
-#include "game/visit/PhoneShots.h"
 
 namespace Testing {
 namespace {
 
-using SkinShotsTest = PhoneShots<SkinVisit>;
+using SkinShotsTest = StepShots<SkinVisit>;
+
+/// The world square of that half-width about an object: what a finger must reach of it.
+Engine::Rect Around(const Engine::SceneObject& object, float radius) {
+    const Engine::Vec3 at = object.GetTransform().Position();
+    return {at.x - radius, at.y - radius, 2 * radius, 2 * radius};
+}
+
+TEST_P(SkinShotsTest, TheFaceMaskPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceMask"});
+    Code::FaceMaskProp& mask = SkinPlay::Mask(*this);
+    StepSeconds(1.3f);
+    Shoot("FaceMask-1-Before");
+    StepSeconds(0.6f);
+    Shoot("FaceMask-2-Opening");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanSmear(*this); }, 4));
+    Shoot("FaceMask-3-Smear");
+    ExpectClear(BoundsOf(*mask.MaskSprite), "the mask");
+    ExpectClear(BoundsOf(*SkinPlay::MaskData(*this).Tips->GetComponent<Engine::SpriteRenderer>()), "the hint");
+    Finger finger = SkinPlay::FingerOn(*this);
+    SkinPlay::Smear(*this, finger, 5);
+    Shoot("FaceMask-4-During");
+    SkinPlay::Smear(*this, finger);
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("FaceMask-5-Covered");
+    SkinPlay::DragToPeel(*this);
+    StepSeconds(0.5f);
+    Shoot("FaceMask-6-Peeling");
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    StepSeconds(1);
+    Shoot("FaceMask-7-After");
+}
 
 TEST_P(SkinShotsTest, TheFaceWashPlayedByTouch) {
-    StartSkin("Code.Fsm_FaceWash");
+    StartSkin({"Code.Fsm_FaceWash"});
     WaitForList();
     Shoot("FaceWash-1-Before");
     Screen().Tap(1);
     Step();
     Code::FaceWashProp& prop = SkinPlay::Bottles(*this);
-    ExpectClear(*prop.Holder, 0.3f, "the bottle");
-    for (const auto& tip : SkinPlay::Wash(*this).Tips) ExpectClear(tip->GetObject(), 0.3f, tip->GetObject().Name());
+    ExpectClear(Around(*prop.Holder, 0.3f), "the bottle");
+    for (const auto& tip : SkinPlay::Wash(*this).Tips)
+        ExpectClear(Around(tip->GetObject(), 0.3f), tip->GetObject().Name());
     SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[0]->GetObject());
     SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[1]->GetObject());
     Shoot("FaceWash-2-Squeezing");
@@ -32,7 +65,7 @@ TEST_P(SkinShotsTest, TheFaceWashPlayedByTouch) {
     StepSeconds(prop.PressDuration * 0.5f);
     finger.Up();
     ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanWipe(*this); }, 2));
-    ExpectClear(*prop.Trigger, 0.5f, "the sponge");
+    ExpectClear(Around(*prop.Trigger, 0.5f), "the sponge");
     SkinPlay::Wipe(*this, finger, 5);
     Shoot("FaceWash-4-Wiping");
     SkinPlay::Wipe(*this, finger);
@@ -43,13 +76,13 @@ TEST_P(SkinShotsTest, TheFaceWashPlayedByTouch) {
 }
 
 TEST_P(SkinShotsTest, TheCleansingPlayedByTouch) {
-    StartSkin("Code.Fsm_FaceClean");
+    StartSkin({"Code.Fsm_FaceClean"});
     ASSERT_TRUE(StepUntil([&] { return SkinPlay::Pad(*this).Water->IsActiveSelf(); }, 2));
     Shoot("FaceClean-1-Before");
     StepSeconds(1.8f);
     Shoot("FaceClean-2-Spraying");
     ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanClean(*this); }, 3));
-    ExpectClear(*SkinPlay::Pad(*this).Holder, 0.5f, "the pad");
+    ExpectClear(Around(*SkinPlay::Pad(*this).Holder, 0.5f), "the pad");
     Finger finger = SkinPlay::FingerOn(*this);
     SkinPlay::Circle(*this, finger, {2.0f, -1.9f, 0}, SkinPlay::Pad(*this).CleanDuration * 0.55f);
     Shoot("FaceClean-3-Rubbing");
@@ -60,7 +93,7 @@ TEST_P(SkinShotsTest, TheCleansingPlayedByTouch) {
     Shoot("FaceClean-4-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, Phones(), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing

@@ -1,11 +1,11 @@
-/// A visit of the first guest in the game's salon whose first stage is the skin care: a filler step, then the face
-/// wash, with back allowed; another filler makes up the second stage.
+/// A visit of the first guest in the game's salon whose first stage is a filler step, the skin-care steps given and
+/// another filler, with back allowed all along; a third filler makes up the second stage.
 #pragma once
 
-#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "game/managers/GameAudioManager.h"
 #include "game/steps/skin/SkinPlay.h"
 #include "game/visit/VisitFixture.h"
 
@@ -20,11 +20,14 @@ public:
     using VisitFixture::StepSeconds;
     using VisitFixture::StepUntil;
 
-    /// The flight and the filler are over, and the skin step `step` is entered.
-    void StartSkin(const char* step) {
-        SetGuest({{{Work<1>(), true}, {Engine::Types::Find(step), true}}, {{Work<2>()}}});
+    /// The flight and the filler are over, and the first of `steps` ("Code.Fsm_…") is entered.
+    void StartSkin(std::initializer_list<const char*> steps) {
+        std::vector<Node> stage{{Work<1>(), true}};
+        for (const char* step : steps) stage.push_back({Engine::Types::Find(step), true});
+        stage.push_back({Work<3>()});
+        SetGuest({stage, {{Work<2>()}}});
         StartAndFly();
-        FinishFiller();
+        StepSeconds(1 + WorkStep<1>::WorkTime + 0.2f);
         ASSERT_EQ(Screen().Offered, "Next");
         Screen().Next();
     }
@@ -35,6 +38,7 @@ public:
         ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
     }
 
+    /// The first skin step given to `StartSkin`.
     Code::Fsm_BaseBeautyPropNode& Tested() const { return NodeAt(0, 1); }
 };
 

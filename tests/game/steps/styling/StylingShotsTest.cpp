@@ -5,14 +5,10 @@
 // content, to be looked at.
 #include <string>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/Environment.h"
-#include "engine/base/Files.h"
-#include "engine/graphics/Display.h"
-#include "engine/graphics/Graphics.h"
 #include "engine/graphics/PixelTexture.h"
+#include "game/steps/StepShots.h"
 #include "game/steps/styling/StylingVisit.h"
 
 namespace Testing {
@@ -39,38 +35,11 @@ constexpr Vec2 Chest[] = {{1.5f, -9.5f}, {-1.5f, -9.5f}, {0, -10.2f}};
 /// Between the face and the shoulders, which no outfit but the turtleneck covers.
 constexpr Vec2 Neck{0, -5.2f};
 
-class StylingShotsTest : public StylingVisit, public ::testing::WithParamInterface<Vec2i> {
+class StylingShotsTest : public StepShots<StylingVisit> {
 protected:
     /// Screen pixels of the 720-wide canvas that the item tray (bottom) and the step bar with its tab (top) take.
     static constexpr float ListHeight = 214;
     static constexpr float BarHeight = 165;
-
-    void SetUp() override {
-        StylingVisit::SetUp();
-        try {
-            const Vec2i size = GetParam();
-            Engine::Display::Open({.Title = "Styling",
-                                   .Size = size,
-                                   .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
-                                   .Hidden = true});
-        } catch (const std::exception& failure) {
-            FAIL() << "The salon is drawn with OpenGL ES 3 off screen (Mesa), which failed: " << failure.what();
-        }
-        // Drawn only for the pictures.
-        Engine::Service<Engine::Graphics>().SetDrawing(false);
-    }
-
-    std::shared_ptr<PixelTexture> Shoot(const std::string& name) {
-        Engine::Graphics& graphics = Engine::Service<Engine::Graphics>();
-        graphics.SetDrawing(true);
-        Step();
-        auto picture = graphics.CaptureScreen();
-        graphics.SetDrawing(false);
-        const Engine::Path file = Engine::Environment::Under(Dir.Path()).ContentDir.parent_path() / "shots" / "steps" /
-                                  fmt::format("{}-{}x{}.png", name, GetParam().x, GetParam().y);
-        Engine::Files::Write(file, picture->EncodePng());
-        return picture;
-    }
 
     Color32 At(const PixelTexture& picture, Vec2 world) const {
         const Vec3 screen = Controller().Camera().WorldToScreenPoint({world.x, world.y, 0});
@@ -167,10 +136,7 @@ TEST_P(StylingShotsTest, EveryHairstyleSitsOnTheHeadAndEveryOutfitOnTheShoulders
     Shoot("Wear-3-After");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, StylingShotsTest, ::testing::Values(Vec2i(720, 1280), Vec2i(720, 1600)),
-                         [](const ::testing::TestParamInfo<Vec2i>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, StylingShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
 }  // namespace Testing

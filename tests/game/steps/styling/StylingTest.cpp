@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResManager.h"
-#include "engine/audio/AudioSource.h"
 #include "game/config/BeautyPropEventDefine.h"
 #include "game/config/ClipType.h"
 #include "game/managers/GameAudioManager.h"

@@ -1,6 +1,6 @@
-/// A visit fixture drawn off screen on a phone of the test's shape (its parameter): pictures of the salon for the
-/// eyes (`Shoot`, written to shots/steps/ beside the build's content) and checks that what the player must touch
-/// lies on screen, clear of the item list at the bottom and of the step bar at the top.
+/// The base of the steps' shots tests: a visit fixture `V` drawn off screen on a phone of the test's size, with
+/// pictures of the salon written to shots/steps/ beside the content, to be looked at, and checks that what the
+/// player must touch lies on screen, clear of the item list at the bottom and the step bar at the top.
 #pragma once
 
 #include <exception>
@@ -12,25 +12,28 @@
 
 #include "engine/base/Environment.h"
 #include "engine/base/Files.h"
+#include "engine/base/Service.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/PixelTexture.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 
 namespace Testing {
 
-template <class Visit>
-class PhoneShots : public Visit, public ::testing::WithParamInterface<Engine::Vec2i> {
+template <class V>
+class StepShots : public V, public ::testing::WithParamInterface<Engine::Vec2i> {
 protected:
     /// Screen pixels of the 720-wide canvas that the item list (bottom) and the step bar (top) take.
     static constexpr float ListHeight = 260;
     static constexpr float BarHeight = 200;
 
     void SetUp() override {
-        Visit::SetUp();
+        V::SetUp();
         try {
             const Engine::Vec2i size = this->GetParam();
-            Engine::Display::Open({.Title = "Salon",
+            Engine::Display::Open({.Title = "Steps",
                                    .Size = size,
                                    .Aspect = static_cast<float>(size.x) / static_cast<float>(size.y),
                                    .Hidden = true});
@@ -41,7 +44,7 @@ protected:
         Engine::Service<Engine::Graphics>().SetDrawing(false);
     }
 
-    /// Draws one frame and writes it as "<name>-<w>x<h>.png".
+    /// Draws a frame and writes it as "<name>-<width>x<height>.png"; gives the picture.
     std::shared_ptr<Engine::PixelTexture> Shoot(const std::string& name) {
         Engine::Graphics& graphics = Engine::Service<Engine::Graphics>();
         graphics.SetDrawing(true);
@@ -66,11 +69,6 @@ protected:
         EXPECT_GE(low.y, ListHeight) << what << ": above the item list";
         EXPECT_LE(high.y, screen.y - BarHeight) << what << ": below the step bar";
     }
-    /// A square of that half-width about the object.
-    void ExpectClear(const Engine::SceneObject& object, float radius, const std::string& what) {
-        const Engine::Vec3 at = object.GetTransform().Position();
-        ExpectClear({at.x - radius, at.y - radius, 2 * radius, 2 * radius}, what);
-    }
 
     static Engine::Rect BoundsOf(const Engine::SpriteRenderer& sprite) {
         const Engine::Rect local = sprite.GetSprite()->LocalBounds();
@@ -79,8 +77,9 @@ protected:
     }
 };
 
-/// The two phone shapes that every shots test plays on.
-inline auto Phones() {
+/// The two phone shapes that every shots test runs on, and their names:
+///     INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
+inline auto PhoneSizes() {
     return ::testing::Values(Engine::Vec2i(720, 1280), Engine::Vec2i(720, 1600));
 }
 inline std::string PhoneName(const ::testing::TestParamInfo<Engine::Vec2i>& info) {

@@ -1,0 +1,29 @@
+#include "autoplay/playbooks/FaceMaskPlaybook.h"
+
+#include <vector>
+
+#include "autoplay/Player.h"
+#include "autoplay/Strokes.h"
+
+namespace Autoplay {
+
+std::optional<Gesture> FaceMaskPlaybook::Next(const Turn& turn) {
+    const Eyes& screen = turn.Screen;
+    if (screen.Button(Paths::Next) || screen.Button(Paths::StepComplete)) return std::nullopt;
+    const Engine::Ref<Engine::SceneObject> mask = screen.Find("FaceMask/Mask");
+    if (!mask) return Gesture::Rest(0.2f);  // the jar is opening
+    if (screen.IsShown("FaceMask/Tips")) {
+        const std::optional<Engine::Rect> area = screen.ScreenRect(*mask);
+        if (!area) return Gesture::Rest(0.1f);
+        const std::optional<Gesture> smear = Strokes::WorldDrag(screen, Strokes::Sweep(*area, 40), 900);
+        return smear ? *smear : Gesture::Rest(0.1f);
+    }
+    if (screen.IsShown("FaceMask/Holder")) return Gesture::Rest(0.2f);  // the mask settles
+    // The whole mask shows: a drag of well over a third of the screen's width peels it.
+    const Engine::Vec2 size = screen.ScreenSize();
+    const std::vector<Engine::Vec2> across{{size.x * 0.2f, size.y * 0.5f}, {size.x * 0.8f, size.y * 0.52f}};
+    const std::optional<Gesture> peel = Strokes::WorldDrag(screen, Strokes::Densify(across, 20), 700);
+    return peel ? *peel : Gesture::Rest(0.2f);
+}
+
+}  // namespace Autoplay
