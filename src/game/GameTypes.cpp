@@ -40,13 +40,16 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
+#include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceWash.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -101,15 +104,24 @@ void RegisterTypes() {
     Add<Code::FaceMaskData>();
     Add<Code::FaceMaskProp>();
     Add<Code::Fsm_FaceMask>();
+    Add<Code::NoseBlackheadData>();
+    Add<Code::NoseBlackheadProp>();
+    Add<Code::Fsm_NoseBlackhead>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::EyeBrowShapingData>();
+    Add<Code::EyeBrowShapingProp>();
+    Add<Code::Fsm_EyeBrowShaping>();
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
+    Add<Code::FaceShadowData>();
+    Add<Code::FaceShadowProp>();
+    Add<Code::Fsm_FaceShadow>();
     Add<Code::FaceBlushData>();
     Add<Code::FaceBlushProp>();
     Add<Code::Fsm_FaceBlush>();

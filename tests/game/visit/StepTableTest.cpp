@@ -283,6 +283,18 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
     {
+        .Name = "EyeBrowShaping",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowShaping"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishTrim(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::TrimSide(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::TrimLook(t); },
+    },
+    {
         // As the eyeliner's, its picks report nothing until the brows are drawn; its own tests pick again.
         .Name = "EyeBrowDrawing",
         .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowDrawing"); },
@@ -310,6 +322,17 @@ const StepRow Rows[] = {
                 MakeupPlay::Brush(t, 2, {2, -2.1f});
             },
         .Look = [](StepTable& t) { return MakeupPlay::BlushLook(t); },
+    },
+    {
+        .Name = "FaceShadow",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceShadow"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishContour(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return MakeupPlay::CanBrushContour(t); }, 4));
+                MakeupPlay::Brush(t, 1.5f, {2.4f, -2.1f});
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::ContourLook(t); },
     },
     {
         .Name = "FaceBase",
@@ -370,6 +393,17 @@ const StepRow Rows[] = {
                 finger.Up();
             },
         .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
+    },
+    {
+        .Name = "NoseBlackhead",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_NoseBlackhead"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishNoseStrip(t); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::PlaceStrip(t);
+                SkinPlay::PressStrip(t, 1);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
     },
     {
         .Name = "FaceWash",

@@ -5,9 +5,11 @@
 
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
+#include "autoplay/playbooks/ContourPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/TweezersPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
 
@@ -40,6 +42,12 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
 }
 
+TEST_F(MakeupPlaybooksTest, TheTweezersArePlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_EyeBrowShaping"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::TweezersPlaybook>(30)) << "the brows were not trimmed";
+    EXPECT_EQ(MakeupPlay::TrimLook(*this), "L off, R off");
+}
+
 TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_EyeBrowDrawing"});
     bool picked = false;
@@ -68,6 +76,12 @@ TEST_F(MakeupPlaybooksTest, TheFoundationIsPlayedByTouchAlone) {
     StartSteps({"Code.Fsm_FaceBase"});
     ASSERT_TRUE(PlayUntilDone<Autoplay::FoundationPlaybook>(30)) << "the foundation was not finished";
     EXPECT_EQ(MakeupPlay::FoundationLook(*this), "freckles off, circles off, skin 1.00");
+}
+
+TEST_F(MakeupPlaybooksTest, TheContourIsPlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_FaceShadow"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::ContourPlaybook>(20)) << "the contour was not finished";
+    EXPECT_EQ(MakeupPlay::ContourLook(*this), "1.00");
 }
 
 }  // namespace

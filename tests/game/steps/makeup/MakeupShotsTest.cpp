@@ -56,6 +56,30 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     Shoot("EyeLiner-4-After");
 }
 
+TEST_P(MakeupShotsTest, TheTweezersPlayedByTouch) {
+    StartSteps({"Code.Fsm_EyeBrowShaping"});
+    Shoot("EyeBrowTrim-0-Untidy");
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanTrim(*this, TwoSidedDrawing::R); }, 3));
+    Shoot("EyeBrowTrim-1-Before");
+    Code::EyeBrowShapingData& data = MakeupPlay::Trim(*this);
+    ExpectClear(BoundsOf(*data.EyeBrowInit_R), "the right strays");
+    ExpectClear({data.HolderPos_R.x - 0.1f, data.HolderPos_R.y - 0.1f, 0.2f, 0.2f}, "the tweezers' tips, right");
+    Finger finger = MakeupPlay::FingerOn(*this);
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::R, 3);
+    Shoot("EyeBrowTrim-2-During");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanTrim(*this, TwoSidedDrawing::L); }, 3));
+    ExpectClear(BoundsOf(*data.EyeBrowInit_L), "the left strays");
+    ExpectClear({data.HolderPos_L.x - 0.1f, data.HolderPos_L.y - 0.1f, 0.2f, 0.2f}, "the tweezers' tips, left");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::L, 3);
+    Shoot("EyeBrowTrim-3-During");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("EyeBrowTrim-4-After");
+}
+
 TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
     StartSteps({"Code.Fsm_EyeBrowDrawing"});
     WaitForList();
@@ -144,6 +168,27 @@ TEST_P(MakeupShotsTest, TheFoundationPlayedByTouch) {
     ASSERT_FALSE(Screen().Offered.empty());
     StepSeconds(0.6f);
     Shoot("Foundation-5-After");
+}
+
+TEST_P(MakeupShotsTest, TheContourPlayedByTouch) {
+    StartSteps({"Code.Fsm_FaceShadow"});
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanBrushContour(*this); }, 4));
+    Shoot("Contour-1-Before");
+    Code::FaceShadowData& data = MakeupPlay::Contour(*this);
+    ExpectClear(BoundsOf(*data.MakeupBrush_Hint->GetComponent<Engine::SpriteRenderer>()), "the marks");
+    const Code::FaceShadowProp& prop = *Controller().Props().Get<Code::FaceShadowProp>();
+    ExpectClear(BoundsOf(*prop.ShadowDisk->GetComponent<Engine::SpriteRenderer>()), "the compact");
+    MakeupPlay::Brush(*this, 1.5f, {2.4f, -2.1f});
+    Finger finger = MakeupPlay::FingerOn(*this);
+    finger.Down({2.3f, -2.0f, 0});
+    finger.MoveTo({2.4f, -2.1f, 0});
+    StepSeconds(0.3f);
+    Shoot("Contour-2-During");
+    finger.Up();
+    MakeupPlay::Brush(*this, 1.8f, {2.4f, -2.1f});
+    ASSERT_FALSE(Screen().Offered.empty());
+    StepSeconds(0.6f);
+    Shoot("Contour-3-After");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MakeupShotsTest, PhoneSizes(), PhoneName);
