@@ -46,9 +46,13 @@
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
+#include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/FaceNevus.h"
+#include "game/steps/skin/FaceScar.h"
 #include "game/steps/skin/FaceWash.h"
+#include "game/steps/skin/FaceWound.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
@@ -107,6 +111,9 @@ void RegisterTypes() {
     Add<Code::NoseBlackheadData>();
     Add<Code::NoseBlackheadProp>();
     Add<Code::Fsm_NoseBlackhead>();
+    Add<Code::EyeBagData>();
+    Add<Code::EyeBagProp>();
+    Add<Code::Fsm_EyeBag>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
@@ -143,6 +150,15 @@ void RegisterTypes() {
     Add<Code::FaceCleanData>();
     Add<Code::FaceCleanProp>();
     Add<Code::Fsm_FaceClean>();
+    Add<Code::FaceScarData>();
+    Add<Code::FaceScarProp>();
+    Add<Code::Fsm_FaceScar>();
+    Add<Code::FaceNevusData>();
+    Add<Code::FaceNevusProp>();
+    Add<Code::Fsm_FaceNevus>();
+    Add<Code::FaceWoundData>();
+    Add<Code::FaceWoundProp>();
+    Add<Code::Fsm_FaceWound>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

@@ -10,6 +10,7 @@
 #include "core/ClassId.h"
 #include "game/steps/eyes/EyesPlay.h"
 #include "game/steps/makeup/MakeupPlay.h"
+#include "game/steps/skin/BlemishPlay.h"
 #include "game/steps/skin/SkinPlay.h"
 #include "game/steps/styling/StylingPlay.h"
 #include "game/visit/VisitFixture.h"
@@ -404,6 +405,50 @@ const StepRow Rows[] = {
                 SkinPlay::PressStrip(t, 1);
             },
         .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
+    },
+    {
+        .Name = "EyeBag",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBag"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishEyeBag(t); },
+        .Midway = [](StepTable& t) { SkinPlay::PlacePatch(t, true, true); },
+        .Look = [](StepTable& t) { return SkinPlay::EyeBagLook(t); },
+    },
+    {
+        .Name = "FaceNevus",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceNevus"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishNevus(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return BlemishPlay::CanRemoveMoles(t); }, 4));
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::EraseMole(t, finger, 0);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::NevusLook(t); },
+    },
+    {
+        .Name = "FaceScar",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceScar"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishScar(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::RollSide(t, finger, Code::FaceScarStep::DrawRight);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::ScarLook(t); },
+    },
+    {
+        .Name = "FaceWound",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceWound"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishWound(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::WipeBlood(t, finger);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::WoundLook(t); },
     },
     {
         .Name = "FaceWash",

@@ -3,6 +3,7 @@
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
+#include "autoplay/playbooks/EyeBagPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
@@ -11,9 +12,12 @@
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/MolePlaybook.h"
 #include "autoplay/playbooks/NoseStripPlaybook.h"
+#include "autoplay/playbooks/ScarPlaybook.h"
 #include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
+#include "autoplay/playbooks/WoundPlaybook.h"
 
 namespace Autoplay {
 
@@ -30,6 +34,10 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<NoseStripPlaybook>();
+    Playbooks::Add<EyeBagPlaybook>();
+    Playbooks::Add<MolePlaybook>();
+    Playbooks::Add<ScarPlaybook>();
+    Playbooks::Add<WoundPlaybook>();
     Playbooks::Add<FaceWashPlaybook>();
     Playbooks::Add<FaceCleanPlaybook>();
 }
