@@ -51,6 +51,7 @@
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceSwell.h"
 #include "game/steps/skin/FaceWash.h"
 #include "game/steps/skin/FaceWound.h"
 #include "game/steps/skin/NoseBlackhead.h"
@@ -159,6 +160,9 @@ void RegisterTypes() {
     Add<Code::FaceWoundData>();
     Add<Code::FaceWoundProp>();
     Add<Code::Fsm_FaceWound>();
+    Add<Code::FaceSwellData>();
+    Add<Code::FaceSwellProp>();
+    Add<Code::Fsm_FaceSwell>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

@@ -475,6 +475,13 @@ const StepRow Rows[] = {
             },
         .Look = [](StepTable& t) { return SkinPlay::CleanLook(t); },
     },
+    {
+        .Name = "FaceSwell",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceSwell"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishSwell(t); },
+        .Midway = [](StepTable& t) { SkinPlay::LayIceBag(t); },
+        .Look = [](StepTable& t) { return SkinPlay::SwellLook(t); },
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),

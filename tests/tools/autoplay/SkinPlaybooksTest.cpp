@@ -7,6 +7,7 @@
 #include "autoplay/playbooks/EyeBagPlaybook.h"
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/FaceSwellPlaybook.h"
 #include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "game/steps/skin/SkinVisit.h"
@@ -58,6 +59,12 @@ TEST_F(SkinPlaybooksTest, TheCleansingIsPlayedByTouchAlone) {
     StartSkin({"Code.Fsm_FaceClean"});
     ASSERT_TRUE(PlayUntilDone<Autoplay::FaceCleanPlaybook>(*this, 30)) << "the cleansing was not finished";
     EXPECT_EQ(SkinPlay::CleanLook(*this), "clean");
+}
+
+TEST_F(SkinPlaybooksTest, TheSwellingIsPlayedByTouchAlone) {
+    StartSkin({"Code.Fsm_FaceSwell"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::FaceSwellPlaybook>(*this, 30)) << "the swelling was not finished";
+    EXPECT_EQ(SkinPlay::SwellLook(*this), "gone");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceCleanPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/FaceSwellPlaybook.h"
 #include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
@@ -40,6 +41,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<WoundPlaybook>();
     Playbooks::Add<FaceWashPlaybook>();
     Playbooks::Add<FaceCleanPlaybook>();
+    Playbooks::Add<FaceSwellPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -14,6 +14,7 @@
 #include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/FaceSwell.h"
 #include "game/steps/skin/FaceWash.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/visit/BeautyProp.h"
@@ -393,6 +394,49 @@ std::string CleanLook(F& t) {
     const auto& dirt = Clean(t).FaceDirt.front();
     const float alpha = dirt->GetObject().IsActiveInHierarchy() ? dirt->GetColor().a : 0;
     return alpha > 0 ? fmt::format("dirt {:.2f}", alpha) : "clean";
+}
+
+// The swelling.
+
+template <class F>
+Code::FaceSwellData& Swell(F& t) {
+    return *t.Guest().template Get<Code::FaceSwellData>();
+}
+template <class F>
+Code::FaceSwellProp& SwellTools(F& t) {
+    return *t.Controller().Props().template Get<Code::FaceSwellProp>();
+}
+
+/// Drags the ice bag from where it waits onto the swelling, and lifts the finger.
+template <class F>
+void LayIceBag(F& t) {
+    ASSERT_TRUE(t.StepUntil([&] { return Swell(t).Step == Code::FaceSwellStep::OnIceBag; }, 4)) << "no ice bag";
+    Finger finger = FingerOn(t);
+    const Engine::Vec3 path[] = {SwellTools(t).IceBag->GetTransform().Position(),
+                                 Swell(t).SwellRect->GetTransform().Position()};
+    finger.Stroke(path, 0.08f);
+    finger.Up();
+    t.Step();
+}
+
+/// Lays the bag on, waits for the device, and rubs the swelling with it until the step reports done.
+template <class F>
+void FinishSwell(F& t) {
+    LayIceBag(t);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(t.StepUntil([&] { return Swell(t).Step == Code::FaceSwellStep::OnDevice; }, 4)) << "no device";
+    Finger finger = FingerOn(t);
+    Circle(t, finger, Swell(t).SwellRect->GetTransform().Position(), SwellTools(t).DeviceCounter + 0.3f);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the swelling never reported done";
+}
+
+/// What the player sees of the swelling: its shading's alpha, or "gone".
+template <class F>
+std::string SwellLook(F& t) {
+    const auto& mask = Swell(t).SwellMask;
+    if (!mask->GetObject().IsActiveInHierarchy()) return "gone";
+    return fmt::format("swollen {:.2f}", mask->GetColor().a);
 }
 
 }  // namespace Testing::SkinPlay

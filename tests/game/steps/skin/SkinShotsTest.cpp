@@ -153,6 +153,29 @@ TEST_P(SkinShotsTest, TheCleansingPlayedByTouch) {
     Shoot("FaceClean-4-After");
 }
 
+TEST_P(SkinShotsTest, TheSwellingPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceSwell"});
+    StepSeconds(1.2f);
+    Shoot("FaceSwell-1-Before");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Swell(*this).Step == Code::FaceSwellStep::OnIceBag; }, 3));
+    ExpectClear(Around(*SkinPlay::SwellTools(*this).IceBag, 0.4f), "the ice bag");
+    ExpectClear(Around(*SkinPlay::Swell(*this).SwellRect, 0.8f), "the swelling");
+    SkinPlay::LayIceBag(*this);
+    StepSeconds(0.8f);
+    Shoot("FaceSwell-2-IceBag");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Swell(*this).Step == Code::FaceSwellStep::OnDevice; }, 3));
+    ExpectClear(Around(*SkinPlay::SwellTools(*this).Device, 0.4f), "the device");
+    Finger finger = SkinPlay::FingerOn(*this);
+    const Engine::Vec3 swelling = SkinPlay::Swell(*this).SwellRect->GetTransform().Position();
+    SkinPlay::Circle(*this, finger, swelling, 1.5f);
+    Shoot("FaceSwell-3-Device");
+    SkinPlay::Circle(*this, finger, swelling, 1.8f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    StepSeconds(0.6f);
+    Shoot("FaceSwell-4-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
