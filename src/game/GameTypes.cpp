@@ -44,6 +44,7 @@
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/styling/FacePart.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -115,6 +116,9 @@ void RegisterTypes() {
     Add<Code::UISetting>();
     Add<Code::UIGuide>();
     Add<Code::UIHome>();
+    Add<Code::FacePartData>();
+    Add<Code::FacePartProp>();
+    Add<Code::Fsm_FacePart>();
     Add<Code::HairData>();
     Add<Code::HairProp>();
     Add<Code::Fsm_Hair>();
