@@ -38,6 +38,7 @@
 #include "game/screens/UIStory.h"
 #include "game/steps/eyes/EyeLash.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -45,6 +46,10 @@
 #include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/FacePart.h"
+#include "game/steps/skin/FaceNevus.h"
+#include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceWound.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/BaseBeautyProp.h"
@@ -95,12 +100,18 @@ void RegisterTypes() {
     Add<Code::FaceMaskData>();
     Add<Code::FaceMaskProp>();
     Add<Code::Fsm_FaceMask>();
+    Add<Code::NoseBlackheadData>();
+    Add<Code::NoseBlackheadProp>();
+    Add<Code::Fsm_NoseBlackhead>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();
     Add<Code::EyeBrowDrawingData>();
     Add<Code::EyeBrowDrawingProp>();
     Add<Code::Fsm_EyeBrowDrawing>();
+    Add<Code::EyeBrowShapingData>();
+    Add<Code::EyeBrowShapingProp>();
+    Add<Code::Fsm_EyeBrowShaping>();
     Add<Code::FaceBaseData>();
     Add<Code::FaceBaseProp>();
     Add<Code::Fsm_FaceBase>();
@@ -125,6 +136,15 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::FaceScarData>();
+    Add<Code::FaceScarProp>();
+    Add<Code::Fsm_FaceScar>();
+    Add<Code::FaceNevusData>();
+    Add<Code::FaceNevusProp>();
+    Add<Code::Fsm_FaceNevus>();
+    Add<Code::FaceWoundData>();
+    Add<Code::FaceWoundProp>();
+    Add<Code::Fsm_FaceWound>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

@@ -26,6 +26,14 @@ public:
 
     void EyeOpening();
     void EyeClosing();
+    /// Closes the eyes, or opens them.
+    void Shut(bool shut) {
+        if (shut) {
+            EyeClosing();
+        } else {
+            EyeOpening();
+        }
+    }
 
     bool IsOpen() const { return _isOpen; }
     bool IsLook() const { return _isLook; }

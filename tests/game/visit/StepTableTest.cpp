@@ -10,6 +10,7 @@
 #include "core/ClassId.h"
 #include "game/steps/eyes/EyesPlay.h"
 #include "game/steps/makeup/MakeupPlay.h"
+#include "game/steps/skin/BlemishPlay.h"
 #include "game/steps/skin/SkinPlay.h"
 #include "game/steps/styling/StylingPlay.h"
 #include "game/visit/VisitFixture.h"
@@ -285,6 +286,18 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return MakeupPlay::EyeLineLook(t); },
     },
     {
+        .Name = "EyeBrowShaping",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowShaping"); },
+        .Finish = [](StepTable& t) { MakeupPlay::FinishTrim(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = MakeupPlay::FingerOn(t);
+                MakeupPlay::TrimSide(t, finger, Code::TwoSidedDrawing::R, 2);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return MakeupPlay::TrimLook(t); },
+    },
+    {
         // As the eyeliner's, its picks report nothing until the brows are drawn; its own tests pick again.
         .Name = "EyeBrowDrawing",
         .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBrowDrawing"); },
@@ -401,6 +414,54 @@ const StepRow Rows[] = {
                 finger.Up();
             },
         .Look = [](StepTable& t) { return SkinPlay::FaceMaskLook(t); },
+    },
+    {
+        .Name = "NoseBlackhead",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_NoseBlackhead"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishNoseStrip(t); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::PlaceStrip(t);
+                SkinPlay::PressStrip(t, 1);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
+    },
+    {
+        .Name = "FaceNevus",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceNevus"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishNevus(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return BlemishPlay::CanRemoveMoles(t); }, 4));
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::EraseMole(t, finger, 0);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::NevusLook(t); },
+    },
+    {
+        .Name = "FaceScar",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceScar"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishScar(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::RollSide(t, finger, Code::FaceScarStep::DrawRight);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::ScarLook(t); },
+    },
+    {
+        .Name = "FaceWound",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceWound"); },
+        .Finish = [](StepTable& t) { BlemishPlay::FinishWound(t); },
+        .Midway =
+            [](StepTable& t) {
+                Finger finger = BlemishPlay::FingerOn(t);
+                BlemishPlay::WipeBlood(t, finger);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return BlemishPlay::WoundLook(t); },
     },
 };
 

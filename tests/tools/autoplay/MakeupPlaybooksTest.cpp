@@ -9,6 +9,7 @@
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/TweezersPlaybook.h"
 #include "game/steps/makeup/MakeupVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
 
@@ -39,6 +40,12 @@ TEST_F(MakeupPlaybooksTest, TheHighlighterAndTheEyelinerArePlayedByTouchAlone) {
     })) << "the eyeliner was not finished";
     EXPECT_TRUE(picked);
     EXPECT_EQ(MakeupPlay::EyeLineLook(*this), "L Image_g1_EyeLineL_5, R Image_g1_EyeLineR_5");
+}
+
+TEST_F(MakeupPlaybooksTest, TheTweezersArePlayedByTouchAlone) {
+    StartSteps({"Code.Fsm_EyeBrowShaping"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::TweezersPlaybook>(30)) << "the brows were not trimmed";
+    EXPECT_EQ(MakeupPlay::TrimLook(*this), "L off, R off");
 }
 
 TEST_F(MakeupPlaybooksTest, TheBrowPencilIsPlayedByTouchAlone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "game/steps/skin/SkinVisit.h"
 #include "tools/autoplay/PlaybookRun.h"
 
@@ -16,6 +17,13 @@ TEST_F(SkinPlaybooksTest, TheFaceMaskIsSmearedOnAndPeeledByTouchAlone) {
     ASSERT_TRUE(PlayUntilDone<Autoplay::FaceMaskPlaybook>(*this, 40)) << "the face mask was not finished";
     StepSeconds(1);
     EXPECT_EQ(SkinPlay::FaceMaskLook(*this), "smooth, clear");
+}
+
+TEST_F(SkinPlaybooksTest, TheNoseStripIsLaidOnPressedAndPeeledByTouchAlone) {
+    StartSkin({"Code.Fsm_NoseBlackhead"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::NoseStripPlaybook>(*this, 40)) << "the nose strip was not finished";
+    StepSeconds(1);
+    EXPECT_EQ(SkinPlay::NoseStripLook(*this), "clear");
 }
 
 }  // namespace

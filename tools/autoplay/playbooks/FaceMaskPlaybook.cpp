@@ -4,6 +4,7 @@
 
 #include "autoplay/Player.h"
 #include "autoplay/Strokes.h"
+#include "autoplay/playbooks/PeelAcross.h"
 
 namespace Autoplay {
 
@@ -20,10 +21,7 @@ std::optional<Gesture> FaceMaskPlaybook::Next(const Turn& turn) {
     }
     if (screen.IsShown("FaceMask/Holder")) return Gesture::Rest(0.2f);  // the mask settles
     // The whole mask shows: a drag of well over a third of the screen's width peels it.
-    const Engine::Vec2 size = screen.ScreenSize();
-    const std::vector<Engine::Vec2> across{{size.x * 0.2f, size.y * 0.5f}, {size.x * 0.8f, size.y * 0.52f}};
-    const std::optional<Gesture> peel = Strokes::WorldDrag(screen, Strokes::Densify(across, 20), 700);
-    return peel ? *peel : Gesture::Rest(0.2f);
+    return PeelAcross(screen);
 }
 
 }  // namespace Autoplay

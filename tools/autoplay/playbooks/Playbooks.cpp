@@ -10,13 +10,19 @@
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
+#include "autoplay/playbooks/MolePlaybook.h"
+#include "autoplay/playbooks/NoseStripPlaybook.h"
+#include "autoplay/playbooks/ScarPlaybook.h"
+#include "autoplay/playbooks/TweezersPlaybook.h"
 #include "autoplay/playbooks/WearPlaybook.h"
+#include "autoplay/playbooks/WoundPlaybook.h"
 
 namespace Autoplay {
 
 void RegisterPlaybooks() {
     Playbooks::Add<HighlighterPlaybook>();
     Playbooks::Add<EyeLinerPlaybook>();
+    Playbooks::Add<TweezersPlaybook>();
     Playbooks::Add<BrowPencilPlaybook>();
     Playbooks::Add<BlushPlaybook>();
     Playbooks::Add<FoundationPlaybook>();
@@ -26,6 +32,10 @@ void RegisterPlaybooks() {
     Playbooks::Add<AccessoriesPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
+    Playbooks::Add<NoseStripPlaybook>();
+    Playbooks::Add<MolePlaybook>();
+    Playbooks::Add<ScarPlaybook>();
+    Playbooks::Add<WoundPlaybook>();
 }
 
 }  // namespace Autoplay

@@ -16,20 +16,6 @@ namespace Code {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-void Close(CharacterController& guest, bool close) {
-    EyeController* eyes = guest.EyeController.Get();
-    if (!eyes) return;
-    if (close) {
-        eyes->EyeClosing();
-    } else {
-        eyes->EyeOpening();
-    }
-}
-
-}  // namespace
-
 void EyeBrowDrawingData::Reflect(TypeBuilder<EyeBrowDrawingData>& type) {
     type.Base<BaseStepData>()
         .Field("CameraPos_L", &EyeBrowDrawingData::CameraPos_L)
@@ -94,18 +80,18 @@ void Fsm_EyeBrowDrawing::Reflect(TypeBuilder<Fsm_EyeBrowDrawing>& type) {
 void Fsm_EyeBrowDrawing::OnStepCreate() {
     // The eyes shut once the pencil is at the first brow, and open when the second is drawn.
     _drawing.OnSideReady = [this](int side) {
-        if (side == TwoSidedDrawing::R) Close(Guest(), true);
+        if (side == TwoSidedDrawing::R) ShutEyes(true);
     };
     _drawing.OnDrawn = [this] {
         if (Data().EyebrowMark) Data().EyebrowMark->GetObject().SetActive(false);
-        Close(Guest(), false);
+        ShutEyes(false);
     };
 }
 
 void Fsm_EyeBrowDrawing::OnStepEnter() {
     IsCanMove = false;
     if (Data().EyebrowMark) Data().EyebrowMark->GetObject().SetActive(true);
-    Close(Guest(), false);
+    ShutEyes(false);
     MoveCamera(Data().InitCameraPos, 1s, [this] {
         // The list stays up: the player may pick another brow at any time.
         ShowItems(std::make_shared<SingleStrategy>(GuestInfo(), PropInfo(),
@@ -120,7 +106,7 @@ Task<> Fsm_EyeBrowDrawing::SelectPropItem(int index) {
     _drawing.Stop();
     Reopen();
     IsCanMove = false;
-    Close(Guest(), false);
+    ShutEyes(false);
     Data().Init();
     Prop().Init();
     co_await UpdateSprite(index);
@@ -137,6 +123,10 @@ Task<> Fsm_EyeBrowDrawing::UpdateSprite(int index) {
     // The pair changes in one go, once both are in, so that the look and the record never part.
     Unload(std::exchange(_spriteL, std::move(left)));
     Unload(std::exchange(_spriteR, std::move(right)));
+}
+
+void Fsm_EyeBrowDrawing::ShutEyes(bool shut) const {
+    if (EyeController* eyes = Guest().EyeController.Get()) eyes->Shut(shut);
 }
 
 void Fsm_EyeBrowDrawing::OnLoadPixelsR() {

@@ -91,6 +91,7 @@ private:
     /// Loads both brows of an item, and lets go of those of the earlier item.
     Task<> UpdateSprite(int index);
     void OnLoadPixelsR();
+    void ShutEyes(bool shut) const;
 
     std::shared_ptr<Sprite> _spriteL;
     std::shared_ptr<Sprite> _spriteR;

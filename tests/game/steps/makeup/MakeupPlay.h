@@ -10,6 +10,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/steps/makeup/EyeBrowDrawing.h"
+#include "game/steps/makeup/EyeBrowShaping.h"
 #include "game/steps/makeup/EyeLine.h"
 #include "game/steps/makeup/FaceBase.h"
 #include "game/steps/makeup/FaceBlush.h"
@@ -284,6 +285,48 @@ std::string BrowLook(F& t) {
     };
     const bool dots = Brows(t).EyebrowMark->GetObject().IsActiveInHierarchy();
     return "L " + side(Brows(t).EyeBrowL) + ", R " + side(Brows(t).EyeBrowR) + (dots ? ", dots" : "");
+}
+
+// The brow trimming.
+
+template <class F>
+Code::EyeBrowShapingData& Trim(F& t) {
+    return *t.Guest().template Get<Code::EyeBrowShapingData>();
+}
+
+/// The brow (`TwoSidedDrawing::R` or `L`) can be trimmed: its ring shows.
+template <class F>
+bool CanTrim(F& t, int side) {
+    const auto& tips = side == Code::TwoSidedDrawing::R ? Trim(t).Tips_R : Trim(t).Tips_L;
+    return tips && tips->IsActiveInHierarchy();
+}
+
+/// Waits for the brow's ring, then sweeps over its strays until the side is done or `rows` rows are swept.
+template <class F>
+void TrimSide(F& t, Finger& finger, int side, int rows = 1000) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanTrim(t, side); }, 3)) << "the brow never came";
+    const auto& strays = side == Code::TwoSidedDrawing::R ? Trim(t).EyeBrowInit_R : Trim(t).EyeBrowInit_L;
+    Trace(
+        finger, *strays, [&] { return CanTrim(t, side); }, rows);
+}
+
+/// Trims both brows, and waits for the camera to come home.
+template <class F>
+void FinishTrim(F& t) {
+    Finger finger = FingerOn(t);
+    TrimSide(t, finger, Code::TwoSidedDrawing::R);
+    TrimSide(t, finger, Code::TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 3)) << "the step never reported done";
+}
+
+/// Which strays show.
+template <class F>
+std::string TrimLook(F& t) {
+    const auto side = [](const Engine::Ref<Engine::SpriteRenderer>& strays) -> std::string {
+        return strays->GetObject().IsActiveInHierarchy() ? "strays" : "off";
+    };
+    return "L " + side(Trim(t).EyeBrowInit_L) + ", R " + side(Trim(t).EyeBrowInit_R);
 }
 
 }  // namespace Testing::MakeupPlay

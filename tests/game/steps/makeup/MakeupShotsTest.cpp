@@ -56,6 +56,30 @@ TEST_P(MakeupShotsTest, TheHighlighterAndTheEyelinerPlayedByTouch) {
     Shoot("EyeLiner-4-After");
 }
 
+TEST_P(MakeupShotsTest, TheTweezersPlayedByTouch) {
+    StartSteps({"Code.Fsm_EyeBrowShaping"});
+    Shoot("EyeBrowTrim-0-Untidy");
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanTrim(*this, TwoSidedDrawing::R); }, 3));
+    Shoot("EyeBrowTrim-1-Before");
+    Code::EyeBrowShapingData& data = MakeupPlay::Trim(*this);
+    ExpectClear(BoundsOf(*data.EyeBrowInit_R), "the right strays");
+    ExpectClear({data.HolderPos_R.x - 0.1f, data.HolderPos_R.y - 0.1f, 0.2f, 0.2f}, "the tweezers' tips, right");
+    Finger finger = MakeupPlay::FingerOn(*this);
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::R, 3);
+    Shoot("EyeBrowTrim-2-During");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::R);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return MakeupPlay::CanTrim(*this, TwoSidedDrawing::L); }, 3));
+    ExpectClear(BoundsOf(*data.EyeBrowInit_L), "the left strays");
+    ExpectClear({data.HolderPos_L.x - 0.1f, data.HolderPos_L.y - 0.1f, 0.2f, 0.2f}, "the tweezers' tips, left");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::L, 3);
+    Shoot("EyeBrowTrim-3-During");
+    MakeupPlay::TrimSide(*this, finger, TwoSidedDrawing::L);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    Shoot("EyeBrowTrim-4-After");
+}
+
 TEST_P(MakeupShotsTest, TheBrowPencilPlayedByTouch) {
     StartSteps({"Code.Fsm_EyeBrowDrawing"});
     WaitForList();

@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/skin/NoseBlackhead.h"
 #include "game/visit/BeautyProp.h"
 #include "game/visit/CharacterController.h"
 #include "game/visit/Finger.h"
@@ -98,6 +100,70 @@ std::string FaceMaskLook(F& t) {
     std::string look = shown(MaskData(t).Wrinkle) ? "lines" : "smooth";
     look += shown(MaskData(t).AcneMark) ? ", spots" : ", clear";
     if (shown(Mask(t).MaskSprite)) look += ", mask on";
+    return look;
+}
+
+// The nose strip.
+
+template <class F>
+Code::NoseBlackheadProp& Strip(F& t) {
+    return *t.Controller().Props().template Get<Code::NoseBlackheadProp>();
+}
+template <class F>
+Code::NoseBlackheadData& NoseData(F& t) {
+    return *t.Guest().template Get<Code::NoseBlackheadData>();
+}
+
+/// The strip waits in hand to be taken.
+template <class F>
+bool CanPlaceStrip(F& t) {
+    const auto& holder = Strip(t).Holder;
+    return holder && holder->IsActiveInHierarchy() && NoseData(t).Trigger->GetObject().IsActiveInHierarchy();
+}
+
+/// Takes the strip where it waits and drags it onto the nose; the finger ends up.
+template <class F>
+void PlaceStrip(F& t) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanPlaceStrip(t); }, 4)) << "the strip never came";
+    Finger finger = FingerOn(t);
+    const Engine::Vec3 from = Strip(t).Holder->GetTransform().Position();
+    const Engine::Vec3 path[] = {from, NoseData(t).Trigger->GetTransform().Position()};
+    finger.Stroke(path, 0.1f);
+    finger.Up();
+    t.Step();
+}
+
+/// Holds a finger down for that many seconds, once the strip can be pressed.
+template <class F>
+void PressStrip(F& t, float seconds) {
+    ASSERT_TRUE(t.StepUntil([&] { return Strip(t).Point->GetObject().IsActiveInHierarchy(); }, 3)) << "not laid on";
+    t.StepSeconds(0.6f);
+    Finger finger = FingerOn(t);
+    finger.Down({0.5f, -2.6f, 0});
+    t.StepSeconds(seconds);
+    finger.Up();
+    t.Step();
+}
+
+/// Lays the strip on, presses it dry, and peels it; waits for the step to report and the strip to be gone.
+template <class F>
+void FinishNoseStrip(F& t) {
+    PlaceStrip(t);
+    PressStrip(t, Strip(t).PressDuration + 0.1f);
+    t.StepSeconds(0.6f);
+    DragToPeel(t);
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 4)) << "the step never reported done";
+    ASSERT_TRUE(t.StepUntil([&] { return !Strip(t).NoseStrip->GetObject().IsActiveSelf(); }, 2)) << "the strip stayed";
+}
+
+/// The blackheads, and the strip on the nose with its alpha.
+template <class F>
+std::string NoseStripLook(F& t) {
+    std::string look = NoseData(t).Blackhead->IsActiveInHierarchy() ? "blackheads" : "clear";
+    const auto& strip = Strip(t).NoseStrip;
+    if (strip->GetObject().IsActiveInHierarchy() && strip->GetColor().a > 0) {
+        look += fmt::format(", strip {:.2f}", strip->GetColor().a);
+    }
     return look;
 }
 

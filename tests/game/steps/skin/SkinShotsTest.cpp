@@ -37,6 +37,39 @@ TEST_P(SkinShotsTest, TheFaceMaskPlayedByTouch) {
     Shoot("FaceMask-7-After");
 }
 
+TEST_P(SkinShotsTest, TheNoseStripPlayedByTouch) {
+    StartSkin({"Code.Fsm_NoseBlackhead"});
+    Code::NoseBlackheadProp& strip = SkinPlay::Strip(*this);
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanPlaceStrip(*this); }, 4));
+    Shoot("NoseStrip-1-Before");
+    const Engine::Vec3 held = strip.Holder->GetTransform().Position();
+    ExpectClear({held.x - 0.3f, held.y - 0.3f, 0.6f, 0.6f}, "the strip in hand");
+    const Engine::Vec3 nose = SkinPlay::NoseData(*this).Trigger->GetTransform().Position();
+    ExpectClear({nose.x - 0.45f, nose.y - 0.45f, 0.9f, 0.9f}, "the nose area");
+    Finger finger = SkinPlay::FingerOn(*this);
+    const Engine::Vec3 path[] = {held, (held + nose) * 0.5f};
+    finger.Stroke(path, 0.1f);
+    Shoot("NoseStrip-2-Placing");
+    finger.Up();
+    SkinPlay::PlaceStrip(*this);
+    ASSERT_TRUE(StepUntil([&] { return strip.Point->GetObject().IsActiveInHierarchy(); }, 3));
+    StepSeconds(0.6f);
+    Shoot("NoseStrip-3-Laid");
+    finger.Down({0.5f, -2.6f, 0});
+    StepSeconds(1.4f);
+    Shoot("NoseStrip-4-Pressing");
+    StepSeconds(1.8f);
+    finger.Up();
+    StepSeconds(0.6f);
+    Shoot("NoseStrip-5-Dry");
+    SkinPlay::DragToPeel(*this);
+    StepSeconds(0.45f);
+    Shoot("NoseStrip-6-Peeling");
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 4));
+    StepSeconds(1);
+    Shoot("NoseStrip-7-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
