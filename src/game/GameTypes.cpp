@@ -44,6 +44,7 @@
 #include "game/steps/makeup/FaceBlush.h"
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
+#include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/styling/FacePart.h"
 #include "game/steps/skin/FaceNevus.h"
@@ -103,6 +104,9 @@ void RegisterTypes() {
     Add<Code::NoseBlackheadData>();
     Add<Code::NoseBlackheadProp>();
     Add<Code::Fsm_NoseBlackhead>();
+    Add<Code::EyeBagData>();
+    Add<Code::EyeBagProp>();
+    Add<Code::Fsm_EyeBag>();
     Add<Code::EyeLineData>();
     Add<Code::EyeLineProp>();
     Add<Code::Fsm_EyeLine>();

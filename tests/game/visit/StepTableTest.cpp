@@ -427,6 +427,13 @@ const StepRow Rows[] = {
         .Look = [](StepTable& t) { return SkinPlay::NoseStripLook(t); },
     },
     {
+        .Name = "EyeBag",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_EyeBag"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishEyeBag(t); },
+        .Midway = [](StepTable& t) { SkinPlay::PlacePatch(t, true, true); },
+        .Look = [](StepTable& t) { return SkinPlay::EyeBagLook(t); },
+    },
+    {
         .Name = "FaceNevus",
         .Step = [] { return Engine::Types::Find("Code.Fsm_FaceNevus"); },
         .Finish = [](StepTable& t) { BlemishPlay::FinishNevus(t); },

@@ -2,6 +2,7 @@
 // through the hand alone, each finishes its step.
 #include <gtest/gtest.h>
 
+#include "autoplay/playbooks/EyeBagPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
 #include "autoplay/playbooks/NoseStripPlaybook.h"
 #include "game/steps/skin/SkinVisit.h"
@@ -24,6 +25,12 @@ TEST_F(SkinPlaybooksTest, TheNoseStripIsLaidOnPressedAndPeeledByTouchAlone) {
     ASSERT_TRUE(PlayUntilDone<Autoplay::NoseStripPlaybook>(*this, 40)) << "the nose strip was not finished";
     StepSeconds(1);
     EXPECT_EQ(SkinPlay::NoseStripLook(*this), "clear");
+}
+
+TEST_F(SkinPlaybooksTest, TheEyeBagPatchesArePutOnAndPeeledByTouchAlone) {
+    StartSkin({"Code.Fsm_EyeBag"});
+    ASSERT_TRUE(PlayUntilDone<Autoplay::EyeBagPlaybook>(*this, 40)) << "the eye bags were not finished";
+    EXPECT_EQ(SkinPlay::EyeBagLook(*this), "smooth R, smooth L");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
+#include "autoplay/playbooks/EyeBagPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
@@ -33,6 +34,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<NoseStripPlaybook>();
+    Playbooks::Add<EyeBagPlaybook>();
     Playbooks::Add<MolePlaybook>();
     Playbooks::Add<ScarPlaybook>();
     Playbooks::Add<WoundPlaybook>();

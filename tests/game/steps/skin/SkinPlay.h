@@ -11,6 +11,7 @@
 
 #include "engine/graphics/Display.h"
 #include "engine/scene/SceneObject.h"
+#include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/visit/BeautyProp.h"
@@ -164,6 +165,59 @@ std::string NoseStripLook(F& t) {
     if (strip->GetObject().IsActiveInHierarchy() && strip->GetColor().a > 0) {
         look += fmt::format(", strip {:.2f}", strip->GetColor().a);
     }
+    return look;
+}
+
+// The eye bags.
+
+template <class F>
+Code::EyeBagProp& Patches(F& t) {
+    return *t.Controller().Props().template Get<Code::EyeBagProp>();
+}
+template <class F>
+Code::EyeBagData& BagData(F& t) {
+    return *t.Guest().template Get<Code::EyeBagData>();
+}
+
+/// The patch of that side (true: the right of the screen) waits to be put on: its area listens.
+template <class F>
+bool CanPlacePatch(F& t, bool right) {
+    const auto& area = right ? BagData(t).EyeBagRect_R : BagData(t).EyeBagRect_L;
+    return area->GetObject().IsActiveInHierarchy();
+}
+
+/// Waits for the patch of that side, then drags it to the area `ontoRight` names; the finger ends up.
+template <class F>
+void PlacePatch(F& t, bool right, bool ontoRight) {
+    ASSERT_TRUE(t.StepUntil([&] { return CanPlacePatch(t, right); }, 4)) << "the patch never came";
+    const auto& patch = right ? Patches(t).Patch_R : Patches(t).Patch_L;
+    const auto& area = ontoRight ? BagData(t).EyeBagRect_R : BagData(t).EyeBagRect_L;
+    Finger finger = FingerOn(t);
+    const Engine::Vec3 path[] = {patch->GetTransform().Position(), area->GetTransform().Position()};
+    finger.Stroke(path, 0.1f);
+    finger.Up();
+    t.Step();
+}
+
+/// Puts both patches on, waits until they lie, and peels them; waits for the step to report.
+template <class F>
+void FinishEyeBag(F& t) {
+    PlacePatch(t, true, true);
+    PlacePatch(t, false, false);
+    ASSERT_TRUE(t.StepUntil([&] { return BagData(t).Step == Code::EyeBagStep::OnPatched; }, 4)) << "not patched";
+    DragToPeel(t);
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 4)) << "the step never reported done";
+}
+
+/// The bags, and each patch that shows.
+template <class F>
+std::string EyeBagLook(F& t) {
+    const auto shown = [](const auto& part) { return part && part->GetObject().IsActiveInHierarchy(); };
+    const auto bag = [&](const auto& part) { return shown(part) && part->GetColor().a > 0.01f; };
+    std::string look = bag(BagData(t).EyeBag_R) ? "bag R" : "smooth R";
+    look += bag(BagData(t).EyeBag_L) ? ", bag L" : ", smooth L";
+    if (shown(Patches(t).Patch_R)) look += ", patch R";
+    if (shown(Patches(t).Patch_L)) look += ", patch L";
     return look;
 }
 

@@ -70,6 +70,33 @@ TEST_P(SkinShotsTest, TheNoseStripPlayedByTouch) {
     Shoot("NoseStrip-7-After");
 }
 
+TEST_P(SkinShotsTest, TheEyeBagsPlayedByTouch) {
+    StartSkin({"Code.Fsm_EyeBag"});
+    Code::EyeBagProp& patches = SkinPlay::Patches(*this);
+    Code::EyeBagData& data = SkinPlay::BagData(*this);
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanPlacePatch(*this, true); }, 4));
+    Shoot("EyeBag-1-Before");
+    ExpectClear(BoundsOf(*patches.Patch_R), "the right patch, waiting");
+    ExpectClear(BoundsOf(*data.EyeBag_R), "the right eye bag");
+    Finger finger = SkinPlay::FingerOn(*this);
+    const Engine::Vec3 half[] = {patches.Patch_R->GetTransform().Position(), {2, -2.6f, 0}};
+    finger.Stroke(half, 0.1f);
+    Shoot("EyeBag-2-Dragging");
+    finger.Up();
+    SkinPlay::PlacePatch(*this, true, true);
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanPlacePatch(*this, false); }, 4));
+    Shoot("EyeBag-3-RightOn");
+    ExpectClear(BoundsOf(*patches.Patch_L), "the left patch, waiting");
+    SkinPlay::PlacePatch(*this, false, false);
+    ASSERT_TRUE(StepUntil([&] { return data.Step == Code::EyeBagStep::OnPatched; }, 4));
+    Shoot("EyeBag-4-BothOn");
+    SkinPlay::DragToPeel(*this);
+    StepSeconds(0.45f);
+    Shoot("EyeBag-5-Peeling");
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 4));
+    Shoot("EyeBag-6-After");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);
 
 }  // namespace
