@@ -7,9 +7,11 @@
 #include "game/managers/EffectController.h"
 #include "game/managers/ModelFraming.h"
 #include "game/painting/CustomSprites.h"
+#include "game/painting/DotLine.h"
 #include "game/painting/MaskEraser.h"
 #include "game/painting/MaskFiller.h"
 #include "game/painting/Pixels2Draw.h"
+#include "game/painting/SplineRender.h"
 #include "game/screens/AdPrompt.h"
 #include "game/screens/FingerTips.h"
 #include "game/screens/GamePropItem.h"
@@ -45,9 +47,12 @@
 #include "game/steps/makeup/FaceHighLight.h"
 #include "game/steps/makeup/FaceShadow.h"
 #include "game/steps/skin/EyeBag.h"
+#include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
+#include "game/steps/skin/FaceSwell.h"
+#include "game/steps/skin/FaceWash.h"
 #include "game/steps/skin/FaceWound.h"
 #include "game/steps/skin/NoseBlackhead.h"
 #include "game/steps/styling/Hair.h"
@@ -59,6 +64,7 @@
 #include "game/visit/EyeController.h"
 #include "game/visit/Fsm_BaseBeautyPropNode.h"
 #include "game/visit/GameController.h"
+#include "game/visit/TriggerGroup.h"
 
 namespace Code {
 
@@ -86,6 +92,9 @@ void RegisterTypes() {
     Add<Code::GameController>();
     Add<Code::Fsm_BaseBeautyPropNode>();
     Add<Code::Pixels2Draw>();
+    Add<Code::DotLine>();
+    Add<Code::SplineRender>();
+    Add<Code::TriggerGroup>();
     Add<Code::MaskFiller>();
     Add<Code::MaskEraser>();
     Add<Code::CustomSprites>();
@@ -136,6 +145,12 @@ void RegisterTypes() {
     Add<Code::WearData>();
     Add<Code::WearProp>();
     Add<Code::Fsm_Wear>();
+    Add<Code::FaceWashData>();
+    Add<Code::FaceWashProp>();
+    Add<Code::Fsm_FaceWash>();
+    Add<Code::FaceCleanData>();
+    Add<Code::FaceCleanProp>();
+    Add<Code::Fsm_FaceClean>();
     Add<Code::FaceScarData>();
     Add<Code::FaceScarProp>();
     Add<Code::Fsm_FaceScar>();
@@ -145,6 +160,9 @@ void RegisterTypes() {
     Add<Code::FaceWoundData>();
     Add<Code::FaceWoundProp>();
     Add<Code::Fsm_FaceWound>();
+    Add<Code::FaceSwellData>();
+    Add<Code::FaceSwellProp>();
+    Add<Code::Fsm_FaceSwell>();
     Add<Code::EyeLashData>();
     Add<Code::EyeLashProp>();
     Add<Code::Fsm_EyeLash>();

@@ -450,6 +450,38 @@ const StepRow Rows[] = {
             },
         .Look = [](StepTable& t) { return BlemishPlay::WoundLook(t); },
     },
+    {
+        .Name = "FaceWash",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceWash"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishWash(t, 1); },
+        .Midway =
+            [](StepTable& t) {
+                SkinPlay::SqueezeAll(t, 0);
+                ASSERT_TRUE(t.StepUntil([&] { return SkinPlay::CanRub(t); }, 2));
+                SkinPlay::Rub(t, 2);
+            },
+        .Look = [](StepTable& t) { return SkinPlay::WashLook(t); },
+    },
+    {
+        .Name = "FaceClean",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceClean"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishClean(t); },
+        .Midway =
+            [](StepTable& t) {
+                ASSERT_TRUE(t.StepUntil([&] { return SkinPlay::CanClean(t); }, 5));
+                Finger finger = SkinPlay::FingerOn(t);
+                SkinPlay::Circle(t, finger, {2.0f, -1.9f, 0}, 1.5f);
+                finger.Up();
+            },
+        .Look = [](StepTable& t) { return SkinPlay::CleanLook(t); },
+    },
+    {
+        .Name = "FaceSwell",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FaceSwell"); },
+        .Finish = [](StepTable& t) { SkinPlay::FinishSwell(t); },
+        .Midway = [](StepTable& t) { SkinPlay::LayIceBag(t); },
+        .Look = [](StepTable& t) { return SkinPlay::SwellLook(t); },
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepTable, ::testing::ValuesIn(Rows),

@@ -6,7 +6,10 @@
 #include "autoplay/playbooks/EyeBagPlaybook.h"
 #include "autoplay/playbooks/EyeLashPlaybook.h"
 #include "autoplay/playbooks/EyeLinerPlaybook.h"
+#include "autoplay/playbooks/FaceCleanPlaybook.h"
 #include "autoplay/playbooks/FaceMaskPlaybook.h"
+#include "autoplay/playbooks/FaceSwellPlaybook.h"
+#include "autoplay/playbooks/FaceWashPlaybook.h"
 #include "autoplay/playbooks/FoundationPlaybook.h"
 #include "autoplay/playbooks/HairPlaybook.h"
 #include "autoplay/playbooks/HighlighterPlaybook.h"
@@ -36,6 +39,9 @@ void RegisterPlaybooks() {
     Playbooks::Add<MolePlaybook>();
     Playbooks::Add<ScarPlaybook>();
     Playbooks::Add<WoundPlaybook>();
+    Playbooks::Add<FaceWashPlaybook>();
+    Playbooks::Add<FaceCleanPlaybook>();
+    Playbooks::Add<FaceSwellPlaybook>();
 }
 
 }  // namespace Autoplay

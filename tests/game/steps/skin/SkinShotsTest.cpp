@@ -11,6 +11,12 @@ namespace {
 
 using SkinShotsTest = StepShots<SkinVisit>;
 
+/// The world square of that half-width about an object: what a finger must reach of it.
+Engine::Rect Around(const Engine::SceneObject& object, float radius) {
+    const Engine::Vec3 at = object.GetTransform().Position();
+    return {at.x - radius, at.y - radius, 2 * radius, 2 * radius};
+}
+
 TEST_P(SkinShotsTest, TheFaceMaskPlayedByTouch) {
     StartSkin({"Code.Fsm_FaceMask"});
     Code::FaceMaskProp& mask = SkinPlay::Mask(*this);
@@ -95,6 +101,79 @@ TEST_P(SkinShotsTest, TheEyeBagsPlayedByTouch) {
     Shoot("EyeBag-5-Peeling");
     ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 4));
     Shoot("EyeBag-6-After");
+}
+
+TEST_P(SkinShotsTest, TheFaceWashPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceWash"});
+    WaitForList();
+    Shoot("FaceWash-1-Before");
+    Screen().Tap(1);
+    Step();
+    Code::FaceWashProp& prop = SkinPlay::Bottles(*this);
+    ExpectClear(Around(*prop.Holder, 0.3f), "the bottle");
+    for (const auto& tip : SkinPlay::Wash(*this).Tips)
+        ExpectClear(Around(tip->GetObject(), 0.3f), tip->GetObject().Name());
+    SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[0]->GetObject());
+    SkinPlay::SqueezeOn(*this, SkinPlay::Wash(*this).Tips[1]->GetObject());
+    Shoot("FaceWash-2-Squeezing");
+    SkinPlay::SqueezeTheRest(*this);
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanRub(*this); }, 2));
+    Finger finger = SkinPlay::FingerOn(*this);
+    finger.Down({0, -1, 0});
+    StepSeconds(prop.PressDuration * 0.6f);
+    Shoot("FaceWash-3-Rubbing");
+    StepSeconds(prop.PressDuration * 0.5f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanWipe(*this); }, 2));
+    ExpectClear(Around(*prop.Trigger, 0.5f), "the sponge");
+    SkinPlay::Wipe(*this, finger, 5);
+    Shoot("FaceWash-4-Wiping");
+    SkinPlay::Wipe(*this, finger);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 2));
+    StepSeconds(0.6f);
+    Shoot("FaceWash-5-After");
+}
+
+TEST_P(SkinShotsTest, TheCleansingPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceClean"});
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Pad(*this).Water->IsActiveSelf(); }, 2));
+    Shoot("FaceClean-1-Before");
+    StepSeconds(1.8f);
+    Shoot("FaceClean-2-Spraying");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::CanClean(*this); }, 3));
+    ExpectClear(Around(*SkinPlay::Pad(*this).Holder, 0.5f), "the pad");
+    Finger finger = SkinPlay::FingerOn(*this);
+    SkinPlay::Circle(*this, finger, {2.0f, -1.9f, 0}, SkinPlay::Pad(*this).CleanDuration * 0.55f);
+    Shoot("FaceClean-3-Rubbing");
+    SkinPlay::Circle(*this, finger, {-2.0f, -1.9f, 0}, SkinPlay::Pad(*this).CleanDuration * 0.5f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 2));
+    StepSeconds(0.6f);
+    Shoot("FaceClean-4-After");
+}
+
+TEST_P(SkinShotsTest, TheSwellingPlayedByTouch) {
+    StartSkin({"Code.Fsm_FaceSwell"});
+    StepSeconds(1.2f);
+    Shoot("FaceSwell-1-Before");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Swell(*this).Step == Code::FaceSwellStep::OnIceBag; }, 3));
+    ExpectClear(Around(*SkinPlay::SwellTools(*this).IceBag, 0.4f), "the ice bag");
+    ExpectClear(Around(*SkinPlay::Swell(*this).SwellRect, 0.8f), "the swelling");
+    SkinPlay::LayIceBag(*this);
+    StepSeconds(0.8f);
+    Shoot("FaceSwell-2-IceBag");
+    ASSERT_TRUE(StepUntil([&] { return SkinPlay::Swell(*this).Step == Code::FaceSwellStep::OnDevice; }, 3));
+    ExpectClear(Around(*SkinPlay::SwellTools(*this).Device, 0.4f), "the device");
+    Finger finger = SkinPlay::FingerOn(*this);
+    const Engine::Vec3 swelling = SkinPlay::Swell(*this).SwellRect->GetTransform().Position();
+    SkinPlay::Circle(*this, finger, swelling, 1.5f);
+    Shoot("FaceSwell-3-Device");
+    SkinPlay::Circle(*this, finger, swelling, 1.8f);
+    finger.Up();
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 3));
+    StepSeconds(0.6f);
+    Shoot("FaceSwell-4-After");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SkinShotsTest, PhoneSizes(), PhoneName);

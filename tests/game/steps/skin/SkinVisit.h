@@ -31,6 +31,15 @@ public:
         ASSERT_EQ(Screen().Offered, "Next");
         Screen().Next();
     }
+
+    void FinishFiller() { StepSeconds(1 + WorkStep<1>::WorkTime + 0.2f); }
+
+    void WaitForList() {
+        ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    }
+
+    /// The first skin step given to `StartSkin`.
+    Code::Fsm_BaseBeautyPropNode& Tested() const { return NodeAt(0, 1); }
 };
 
 }  // namespace Testing
