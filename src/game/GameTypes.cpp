@@ -49,6 +49,7 @@
 #include "game/steps/skin/EyeBag.h"
 #include "game/steps/skin/FaceClean.h"
 #include "game/steps/skin/FaceMask.h"
+#include "game/steps/styling/FacePart.h"
 #include "game/steps/skin/FaceNevus.h"
 #include "game/steps/skin/FaceScar.h"
 #include "game/steps/skin/FaceSwell.h"
@@ -139,6 +140,9 @@ void RegisterTypes() {
     Add<Code::UISetting>();
     Add<Code::UIGuide>();
     Add<Code::UIHome>();
+    Add<Code::FacePartData>();
+    Add<Code::FacePartProp>();
+    Add<Code::Fsm_FacePart>();
     Add<Code::HairData>();
     Add<Code::HairProp>();
     Add<Code::Fsm_Hair>();

@@ -464,8 +464,16 @@ Task<> UIGame::FillItemList(std::shared_ptr<IItemShowStrategy> strategy, bool ra
             _activatePropItems[static_cast<std::size_t>(index)]->GetObject().SetAsLastSibling();
     }
     strategy->SetSingle_Index(NoChoice);
+    // A list of groups opens on what the step says the guest wears already, so that a tap on it takes it off; a
+    // choice without a cell in the list is dropped.
     const std::map<int, int> chosen = strategy->Multiple_Index();
-    for (const auto& [group, item] : chosen) strategy->Multiple_RemoveSelectPropEnum(group);
+    for (const auto& [group, item] : chosen) {
+        if (GamePropItem* cell = ItemCell(item)) {
+            cell->Select();
+        } else {
+            strategy->Multiple_RemoveSelectPropEnum(group);
+        }
+    }
     if (const Ref<RectTransform>& content = _propItemParent->Content()) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     }

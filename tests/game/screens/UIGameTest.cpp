@@ -330,6 +330,23 @@ TEST_F(UIGameListTest, ASecondTapTakesAGroupsChoiceOffAndAnotherItemMovesIt) {
     EXPECT_TRUE(Chosen(ItemCell(2)));
 }
 
+TEST_F(UIGameListTest, AListOfGroupsShownAgainOpensOnTheChoicesItHolds) {
+    SetGuest({{{StepOf<Pairs0>(), "IconCheck", false, Free(6)}}, {{StepOf<Rub1>()}}});
+    StartAndFly();
+    const auto& strategy = *Screen()->Strategy();
+    Pick(0);
+    Pick(2);
+    ShowAgain();
+    EXPECT_TRUE(Chosen(ItemCell(0)));
+    EXPECT_FALSE(Chosen(ItemCell(1)));
+    EXPECT_TRUE(Chosen(ItemCell(2)));
+    EXPECT_EQ(strategy.Multiple_Index(), (std::map<int, int>{{0, 0}, {1, 2}}));
+    // As it shows, a tap on a chosen item takes it off.
+    Pick(2);
+    EXPECT_EQ(strategy.Multiple_Index(), (std::map<int, int>{{0, 0}}));
+    EXPECT_FALSE(Chosen(ItemCell(2)));
+}
+
 TEST_F(UIGameListTest, AListHiddenWhileItLoadsNeverShows) {
     SetGuest({{{StepOf<Rub0>()}}, {{StepOf<Rub1>()}}});
     StartAndFly();

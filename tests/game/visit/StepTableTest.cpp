@@ -33,6 +33,8 @@ struct StepRow {
     std::function<std::string(StepTable&)> Look;
     /// Picks an item without waiting for it to be on; empty for a step without a choice.
     std::function<void(StepTable&, int item)> Choose;
+    /// For a list of groups: the number of items of each group.
+    std::vector<int> Groups = {};
 };
 
 void PrintTo(const StepRow& row, std::ostream* out) {
@@ -53,7 +55,7 @@ public:
 
     /// A fills its stage; its stage is committed and the step under test is entered.
     void EnterTheStep() {
-        SetGuest({{{Work<1>()}}, {{Row().Step(), true}, {Work<2>()}}, {{Work<3>()}}});
+        SetGuest({{{Work<1>()}}, {{Row().Step(), true, {}, Row().Groups}, {Work<2>()}}, {{Work<3>()}}});
         StartAndFly();
         FinishFiller();
         ASSERT_EQ(Screen().Offered, "StepComplete");
@@ -358,6 +360,24 @@ const StepRow Rows[] = {
                 t.Screen().Tap(1);  // and left while its hairstyle loads
             },
         .Look = [](StepTable& t) { return StylingPlay::HairLook(t); },
+    },
+    {
+        // Its taps put items on and take them off without ending anything, so the table's choice cases, made for
+        // one item a step, are its own tests'.
+        .Name = "FacePart",
+        .Step = [] { return Engine::Types::Find("Code.Fsm_FacePart"); },
+        .Finish =
+            [](StepTable& t) {
+                StylingPlay::PickAccessories(t, {1, 8, 14});
+            },
+        .Midway =
+            [](StepTable& t) {
+                t.WaitForList();
+                t.Screen().Tap(2);
+                t.Screen().Tap(12);  // and left while they load
+            },
+        .Look = [](StepTable& t) { return StylingPlay::AccessoriesLook(t); },
+        .Groups = StylingPlay::AccessoryGroups,
     },
     {
         .Name = "Wear",

@@ -147,10 +147,19 @@ public:
             CloseReward();
         }
     }
-    /// A tap on an item of the list shown.
+    /// A tap on an item of the list shown; in a list of groups, as the screen does: the step hears it first, then
+    /// the group's choice moves to it, or goes when it was the item chosen.
     void Tap(int item) {
-        Strategy->SetSingle_Index(item);
-        if (Strategy->SelectedBack()) Strategy->SelectedBack()(item);
+        const std::shared_ptr<Code::IItemShowStrategy> strategy = Strategy;
+        if (strategy->SelectMode() == Code::SelectMode::Single) strategy->SetSingle_Index(item);
+        if (strategy->SelectedBack()) strategy->SelectedBack()(item);
+        if (strategy->SelectMode() == Code::SelectMode::Single) return;
+        int group = 0;
+        if (strategy->Multiple_CheckPropEnumIsSelect(item, group) && strategy->Multiple_Index().at(group) == item) {
+            strategy->Multiple_RemoveSelectPropEnum(group);
+        } else {
+            strategy->Multiple_SelectPropEnum(group, item);
+        }
     }
 
 protected:
@@ -203,6 +212,8 @@ protected:
         bool Back = false;
         /// Lockable items: no skip offer.
         tsl::ordered_map<int, bool> Unlock = {};
+        /// Items by icon group, for a list of groups: the guest's icon group → the number of items of each group.
+        std::vector<int> Groups = {};
     };
 
     VisitFixture() {
@@ -343,6 +354,7 @@ private:
                 Code::PropInfo prop = Prop(id, "Step" + std::to_string(id - 100), node.Unlock);
                 prop.Type = node.Step;
                 prop.Back = node.Back;
+                if (!node.Groups.empty()) prop.UCount[GuestIcons] = node.Groups;
                 tables.Props.push_back(prop);
                 full.HalfStepList.push_back(id++);
             }

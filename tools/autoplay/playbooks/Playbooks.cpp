@@ -1,5 +1,6 @@
 // The treatments' playbooks, one line each. Each lives beside this file, named after its step.
 #include "autoplay/Playbook.h"
+#include "autoplay/playbooks/AccessoriesPlaybook.h"
 #include "autoplay/playbooks/BlushPlaybook.h"
 #include "autoplay/playbooks/BrowPencilPlaybook.h"
 #include "autoplay/playbooks/ContourPlaybook.h"
@@ -32,6 +33,7 @@ void RegisterPlaybooks() {
     Playbooks::Add<ContourPlaybook>();
     Playbooks::Add<HairPlaybook>();
     Playbooks::Add<WearPlaybook>();
+    Playbooks::Add<AccessoriesPlaybook>();
     Playbooks::Add<EyeLashPlaybook>();
     Playbooks::Add<FaceMaskPlaybook>();
     Playbooks::Add<NoseStripPlaybook>();

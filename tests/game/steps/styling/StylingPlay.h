@@ -2,11 +2,14 @@
 /// guest wears it. `F` is a visit fixture with the stand-in screen, the guest and the clock.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/steps/styling/FacePart.h"
 #include "game/steps/styling/Hair.h"
 #include "game/steps/styling/Wear.h"
 #include "game/visit/CharacterController.h"
@@ -64,6 +67,35 @@ void PickHair(F& t, int item) {
 template <class F>
 void PickWear(F& t, int item) {
     Pick(t, item, WearLook<F>, WearItem(item));
+}
+
+// The accessories.
+
+/// Items of each group in the accessories' list, as the game's table gives them.
+inline const std::vector<int> AccessoryGroups = {4, 3, 4, 3, 3};
+
+template <class F>
+Code::FacePartData& Accessories(F& t) {
+    return *t.Guest().template Get<Code::FacePartData>();
+}
+
+/// What each group shows, in group order: its picture, or "-".
+template <class F>
+std::string AccessoriesLook(F& t) {
+    std::string look;
+    for (int group = 0; group < 5; ++group) {
+        const std::shared_ptr<Engine::Sprite> sprite = Accessories(t).GroupSprite(group);
+        look += (group ? " " : "") + (sprite ? sprite->Name() : std::string("-"));
+    }
+    return look;
+}
+
+/// Taps the items once the list shows, and waits for the step to report done.
+template <class F>
+void PickAccessories(F& t, std::initializer_list<int> items) {
+    t.WaitForList();
+    for (const int item : items) t.Screen().Tap(item);
+    ASSERT_TRUE(t.StepUntil([&] { return !t.Screen().Offered.empty(); }, 4)) << "the step never reported done";
 }
 
 }  // namespace Testing::StylingPlay

@@ -3,6 +3,7 @@
 // shoulders and leaves the face and neck as they were, and what the player looks at lies between the step bar and
 // the item list. Pictures of each step before, during and after, and of every item, go to shots/steps/ beside the
 // content, to be looked at.
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,30 @@ TEST_P(StylingShotsTest, EveryHairstyleSitsOnTheHeadAndEveryOutfitOnTheShoulders
     Screen().StepComplete();
     StepSeconds(1.2f);
     Shoot("Wear-3-After");
+}
+
+TEST_P(StylingShotsTest, TheAccessoriesSitWhereTheyAreWorn) {
+    SetGuest({{{Engine::Types::Find("Code.Fsm_FacePart"), false, {}, StylingPlay::AccessoryGroups}}, {{Work<2>()}}});
+    StartAndFly();
+    ASSERT_TRUE(StepUntil([&] { return Screen().Strategy != nullptr; }, 3));
+    Shoot("Accessories-1-Before");
+    // Earrings, a face drawing and glasses, then the rest: every group's item lies where the player sees it.
+    for (const std::initializer_list<int>& picks :
+         {std::initializer_list<int>{0, 4, 7, 11, 14}, std::initializer_list<int>{1, 5, 8, 12, 15},
+          std::initializer_list<int>{2, 6, 9, 13, 16}, std::initializer_list<int>{3, 10}}) {
+        for (const int item : picks) Screen().Tap(item);
+        StepSeconds(0.3f);
+        const int first = *picks.begin();
+        Shoot(fmt::format("Accessories-2-Set{}", first));
+        for (int group = 0; group < 5; ++group) {
+            const std::shared_ptr<Engine::Sprite> sprite = StylingPlay::Accessories(*this).GroupSprite(group);
+            if (!sprite) continue;
+            const Engine::Rect bounds = sprite->LocalBounds();
+            ExpectClear({bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y + bounds.height}, sprite->Name());
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Screen().Offered.empty(); }, 4));
+    Shoot("Accessories-3-After");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StylingShotsTest, PhoneSizes(), PhoneName);
