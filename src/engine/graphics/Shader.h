@@ -10,7 +10,8 @@
 ///               entirely), the vector "_Direction" (x, y: the way the fold travels across the picture; (-1, 0), from
 ///               the right edge leftwards, unless set), and the back: the texture "_BackTex" (the whole texture, seen
 ///               mirrored, which also gives the flap its outline; white unless set) times the colour "_BackColor"
-///               (white unless set). "_PixelsPerUnit" is accepted and not needed.
+///               (white unless set); the float "_Curl", a radius as a share of the sheet (0, a flat fold, unless set),
+///               rolls the lifted part over a cylinder at the fold. "_PixelsPerUnit" is accepted and not needed.
 ///
 /// Every shader gets "_MainTex" (the texture of the draw, white without one), "_Color" (a tint, white unless set) and
 /// "_MainTex_ST" (scale x, y and offset z, w applied to the texture coordinates; (1, 1, 0, 0) unless set).

@@ -12,7 +12,10 @@
 namespace Code {
 
 void CustomSprites::Reflect(TypeBuilder<CustomSprites>& type) {
-    type.Base<Component>().Field("Duration", &CustomSprites::_duration).Field("Rate", &CustomSprites::_rate);
+    type.Base<Component>()
+        .Field("Duration", &CustomSprites::_duration)
+        .Field("Rate", &CustomSprites::_rate)
+        .Field("Curl", &CustomSprites::_curl);
 }
 
 void CustomSprites::Init() {
@@ -32,6 +35,7 @@ void CustomSprites::Init() {
     place.x = *_restX;
     transform.SetLocalPosition(place);
     SetOffsetX(0);
+    if (_material) _material->SetFloat(CurlParameter, _curl);
 }
 
 void CustomSprites::SetOffsetX(float offsetX) {

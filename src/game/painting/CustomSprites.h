@@ -1,5 +1,5 @@
 /// A sheet that peels off the face: its display draws with the peel shader, whose "_SpriteOffsetX" runs from 0 (flat)
-/// to 1 (folded off, showing its back), after which the sheet slides sideways and is hidden. The face mask, the nose
+/// to 1 (curled off, showing its back), after which the sheet slides sideways and is hidden. The face mask, the nose
 /// strip and the eye bag patches are peeled with it.
 ///
 /// `Init` lays the sheet back as it was at first (flat, in its place, no peel running), so that a step entered again
@@ -27,6 +27,7 @@ public:
     static constexpr const char* OffsetParameter = "_SpriteOffsetX";
     static constexpr const char* BackTextureParameter = "_BackTex";
     static constexpr const char* PixelsPerUnitParameter = "_PixelsPerUnit";
+    static constexpr const char* CurlParameter = "_Curl";
 
     /// Finds the display and gives it a material of its own with the peel shader, the first time; then, every
     /// time, stops a running peel, lays the sheet flat and puts it back where it lay at the first call. It does not
@@ -62,6 +63,8 @@ private:
     std::function<void()> _peeled;
     float _duration = 1;
     float _rate = 1;
+    /// The radius of the roll at the fold, as a share of the sheet.
+    float _curl = 0.08f;
     /// The sheet's local x when first set up: where `Init` lays it back.
     std::optional<float> _restX;
 };

@@ -127,6 +127,16 @@ TEST_F(ShaderTest, PeelFoldsTheSheetBackFromOneSide) {
         }
     }
     EXPECT_EQ(renderer.GetMaterial().get(), &peel) << "the instance takes the shared material's place";
+
+    // Rolled over a cylinder at the fold, the flap is shorter: half peeled, the back shows just before the fold but
+    // no longer at the far end of the sheet, where the front lies bare.
+    peel.SetFloat("_Curl", 0.1f);
+    peel.SetFloat("_SpriteOffsetX", 0.5f);
+    const auto curled = camera.Capture(ScreenPixels, true);
+    const Vec2 beforeFold(camera.WorldToScreenPoint({-0.05f, 0, 0}));
+    const Vec2 farEnd(camera.WorldToScreenPoint({-0.9f, 0, 0}));
+    EXPECT_GT(At(*curled, beforeFold).g, 100);
+    EXPECT_THAT(At(*curled, farEnd), NearColor(Red, 60));
 }
 
 }  // namespace

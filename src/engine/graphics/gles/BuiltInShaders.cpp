@@ -62,7 +62,9 @@ void main() {
 )";
 
 // The sheet is folded along a line across it that travels in `_Direction` as `_SpriteOffsetX` goes from 0 to 1.
-// What lies behind the line is lifted off and laid back over the rest, mirrored, showing its back.
+// What lies behind the line is lifted off and laid back over the rest, mirrored, showing its back. With `_Curl` (a
+// radius, as a share of the sheet) the lifted part rolls over a cylinder at the line before it lies back: the roll
+// shows the back shaded round, and takes up some of the flap's length.
 constexpr const char* peelSource = R"(
 uniform sampler2D _MainTex;
 uniform sampler2D _BackTex;
@@ -70,10 +72,12 @@ uniform vec4 _Color;
 uniform vec4 _BackColor;
 uniform vec4 _Direction;
 uniform float _SpriteOffsetX;
+uniform float _Curl;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 out vec4 fragColor;
+const float PI = 3.14159265;
 void main() {
     vec2 travel = _Direction.xy;
     travel = dot(travel, travel) > 0.0 ? normalize(travel) : vec2(-1.0, 0.0);
@@ -85,15 +89,31 @@ void main() {
     vec4 tint = vColor * vec4(_Color.rgb * _Color.a, _Color.a);
 
     vec4 front = here <= fold ? texture(_MainTex, vUv) * tint : vec4(0.0);
-    vec2 lifted = vLocal + 2.0 * (fold - here) * start;
+    float d = fold - here;
+    float radius = max(_Curl, 0.0);
     vec4 back = vec4(0.0);
-    if (here <= fold && all(greaterThanEqual(lifted, vec2(0.0))) && all(lessThanEqual(lifted, vec2(1.0)))) {
-        // The back texture, whole, gives the flap its picture and its outline; plain white makes it a rectangle.
-        vec4 paper = texture(_BackTex, lifted) * vec4(_BackColor.rgb * _BackColor.a, _BackColor.a);
-        float shade = 0.8 + 0.2 * clamp((fold - here) * 4.0, 0.0, 1.0);
-        back = vec4(paper.rgb * shade, paper.a) * vColor.a;
+    if (d >= 0.0) {
+        // How far beyond the line the sheet point lies that shows here: on the flat part laid back over the rest
+        // first, else on the top of the roll.
+        float flat_ = d + PI * radius;
+        vec2 lifted = vLocal + (flat_ + d) * start;
+        float shade = 0.8 + 0.2 * clamp(d * 4.0, 0.0, 1.0);
+        bool inside = all(greaterThanEqual(lifted, vec2(0.0))) && all(lessThanEqual(lifted, vec2(1.0)));
+        if (!inside && radius > 0.0 && d < radius) {
+            float angle = PI - asin(d / radius);
+            lifted = vLocal + (radius * angle + d) * start;
+            shade = 0.72 + 0.28 * sin(angle);
+            inside = all(greaterThanEqual(lifted, vec2(0.0))) && all(lessThanEqual(lifted, vec2(1.0)));
+        }
+        if (inside) {
+            // The back texture, whole, gives the flap its picture and its outline; plain white makes it a rectangle.
+            vec4 paper = texture(_BackTex, lifted) * vec4(_BackColor.rgb * _BackColor.a, _BackColor.a);
+            back = vec4(paper.rgb * shade, paper.a) * vColor.a;
+        }
     }
-    fragColor = back + front * (1.0 - back.a);
+    // The roll casts a soft shadow on the sheet just in front of it.
+    float shadow = radius > 0.0 && d >= 0.0 ? 1.0 - 0.3 * exp(-d / radius) : 1.0;
+    fragColor = back + vec4(front.rgb * shadow, front.a) * (1.0 - back.a);
 }
 )";
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Sprite.h"
+#include "game/managers/GameAudioManager.h"
 #include "game/painting/CustomSprites.h"
+#include "game/steps/makeup/MakeupVisit.h"
 #include "game/steps/skin/FaceMask.h"
 #include "game/steps/skin/SkinVisit.h"
 
@@ -66,6 +69,26 @@ TEST_F(FaceMaskTest, GoingBackInLaysThePeeledMaskBackFlatOnTheFace) {
     EXPECT_FLOAT_EQ(Mask().MaskSprite->GetTransform().LocalPosition().x, 0);
     EXPECT_EQ(Look(), "lines, spots, mask on");
     SkinPlay::FinishFaceMask(*this);
+}
+
+TEST_F(FaceMaskTest, APauseDueWhenTheStepIsLeftNeverTouchesTheSourceItGaveBack) {
+    Finger finger = SkinPlay::FingerOn(*this);
+    SkinPlay::Smear(*this, finger, 2);
+    ASSERT_TRUE(MakeupVisit::Plays(Code::ClipType::Smear)) << "the applicator smears with its sound";
+    finger.Up();
+    Step();
+    Screen().Skip();  // while the sound's pause is due
+
+    // Whoever borrows the source next keeps it playing.
+    Code::GameAudioManager& audio = Code::GameAudioManager::Instance();
+    const Engine::Ref<Engine::AudioSource> next = audio.RequestSoundSource();
+    ASSERT_TRUE(next);
+    next->Clip = audio.GetClip(Code::ClipType::Brush);
+    next->Loop = true;
+    next->Play();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(next->IsPlaying());
+    audio.RecycleSource(next);
 }
 
 }  // namespace
