@@ -30,6 +30,13 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libfreetype.so.6\n";
 }
 #endif
+#if __has_feature(address_sanitizer)
+/// Fontconfig, which the SVG text goes through, keeps its configuration and caches for the life of the process: not
+/// ours to free, and no leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so.1\n";
+}
+#endif
 #endif
 
 namespace Bake {
